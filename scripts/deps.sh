@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the Debian/Ubuntu packages that building and testing need, when
+# they are missing. Sourced by run.sh and test.sh; safe to run again.
+set -euo pipefail
+
+corvane_build_packages=(
+    cmake g++ pkg-config ninja-build
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    libusb-1.0-0-dev libboost-dev nlohmann-json3-dev
+    fonts-dejavu-core
+)
+corvane_test_packages=(
+    umockdev libumockdev-dev libglib2.0-dev
+    libbenchmark-dev
+)
+
+corvane_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "error: need root or sudo to install: ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "error: apt-get not found; install these by hand: ${missing[*]}" >&2
+        return 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+corvane_generator() {
+    if command -v ninja >/dev/null 2>&1; then
+        echo "-GNinja"
+    fi
+}

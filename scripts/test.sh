@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds Corvane Qt into build/ with AddressSanitizer and UndefinedBehavior-
+# Sanitizer and runs the whole test suite headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}"
+
+cmake -S . -B build $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
+    -DCORVANE_SANITIZE=ON -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON
+cmake --build build -j "$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j "$(nproc)" "$@"

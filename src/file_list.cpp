@@ -1,0 +1,52 @@
+#include "file_list.h"
+
+FileList::FileList(std::initializer_list<Entry> entries)
+{
+    for (const auto& [name, path] : entries)
+        insert(name, path);
+}
+
+void FileList::insert(const QString& name, const QString& path)
+{
+    const auto it = m_index.constFind(name);
+    if (it != m_index.constEnd()) {
+        m_entries[std::size_t(*it)].second = path;
+        return;
+    }
+    m_index.insert(name, qsizetype(m_entries.size()));
+    m_entries.emplace_back(name, path);
+}
+
+bool FileList::remove(const QString& name)
+{
+    const auto it = m_index.constFind(name);
+    if (it == m_index.constEnd())
+        return false;
+    const qsizetype pos = *it;
+    m_entries.erase(m_entries.begin() + pos);
+    m_index.erase(it);
+    for (qsizetype i = pos; i < qsizetype(m_entries.size()); ++i)
+        m_index[m_entries[std::size_t(i)].first] = i;
+    return true;
+}
+
+void FileList::clear()
+{
+    m_entries.clear();
+    m_index.clear();
+}
+
+QString FileList::value(const QString& name) const
+{
+    const auto it = m_index.constFind(name);
+    return it == m_index.constEnd() ? QString() : m_entries[std::size_t(*it)].second;
+}
+
+QStringList FileList::keys() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (const auto& entry : m_entries)
+        out.append(entry.first);
+    return out;
+}

@@ -1,0 +1,30 @@
+#include "utility_functions.h"
+
+#include <array>
+
+QString format_size(double size)
+{
+    static const std::array<const char*, 5> units{"B", "KB", "MB", "GB", "TB"};
+    for (const char* unit : units) {
+        if (size < 1024.0)
+            return QStringLiteral("%1 %2").arg(size, 0, 'f', 1).arg(QLatin1String(unit));
+        size /= 1024.0;
+    }
+    return QStringLiteral("%1 PB").arg(size, 0, 'f', 1);
+}
+
+QString format_size(qint64 size_bytes)
+{
+    return format_size(double(size_bytes));
+}
+
+QString format_time(qint64 seconds)
+{
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = (seconds % 3600) / 60;
+    const qint64 secs = seconds % 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(secs, 2, 10, QLatin1Char('0'));
+}
