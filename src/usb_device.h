@@ -12,16 +12,16 @@
 
 enum class UsbError {
     none,
-    timeout,   // the transfer's time limit expired; `transferred` still counts what moved
+    timeout, // the transfer's time limit expired; `transferred` still counts what moved
     no_device, // the console is gone (unplugged, reset away)
-    other,     // any other failure of the USB layer
+    other, // any other failure of the USB layer
 };
 
 struct UsbTransferResult
 {
     UsbError error = UsbError::none;
     std::size_t transferred = 0; // bytes moved, also when the transfer timed out
-    QString message;             // the USB layer's description of a failure
+    QString message; // the USB layer's description of a failure
 
     bool ok() const { return error == UsbError::none; }
 };
@@ -48,7 +48,7 @@ public:
     enum class OpenStatus {
         opened,
         not_found, // no device 057e:3000 is attached
-        failed,    // found but could not be reset, configured or claimed, or no endpoints
+        failed, // found but could not be reset, configured or claimed, or no endpoints
     };
 
     struct OpenResult
