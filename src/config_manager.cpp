@@ -1,0 +1,150 @@
+#include "config_manager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTextStream>
+
+namespace {
+
+void print_line(const QString& text)
+{
+    QTextStream out(stdout);
+    out << text << Qt::endl;
+}
+
+QString file_error(const QString& path, const QString& description)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), description);
+}
+
+} // namespace
+
+const nlohmann::ordered_json ConfigManager::DEFAULT_CONFIG = {
+    {"theme", "auto"},
+    {"auto_connect", true},
+    {"http_port", 8080},
+    {"last_file_directory", ""},
+    {"last_folder_directory", ""},
+    {"last_preset_directory", ""},
+    {"window_geometry", nullptr},
+    {"splitter_sizes", nullptr},
+    {"file_tree_zoom", 0},
+};
+
+QString base_directory_for(const QString& executable_dir)
+{
+    const QDir dir(executable_dir);
+    if (dir.dirName() == QLatin1String("src"))
+        return QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("..")));
+    return dir.absolutePath();
+}
+
+QString application_base_directory()
+{
+    return base_directory_for(QCoreApplication::applicationDirPath());
+}
+
+ConfigManager::ConfigManager(const QString& path)
+    : config_path(path.isEmpty() ? QDir(application_base_directory()).filePath(QStringLiteral("config.json")) : path)
+{
+    load();
+}
+
+void ConfigManager::load()
+{
+    if (!QFileInfo::exists(config_path)) {
+        config = DEFAULT_CONFIG;
+        return;
+    }
+
+    QString reason;
+    QFile file(config_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file_error(config_path, file.errorString());
+    } else {
+        const QByteArray bytes = file.readAll();
+        file.close();
+        // The JSON reader would skip a byte-order mark silently; the file
+        // format has none, so a file that starts with one was not ours.
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            reason = QStringLiteral("file starts with a UTF-8 byte-order mark");
+        } else {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = decoder.decode(bytes);
+            if (decoder.hasError()) {
+                reason = QStringLiteral("file is not valid UTF-8");
+            } else {
+                try {
+                    auto parsed = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
+                    if (parsed.is_object()) {
+                        config = std::move(parsed);
+                        return;
+                    }
+                    reason = QStringLiteral("top level is a JSON %1, not an object")
+                                 .arg(QString::fromUtf8(parsed.type_name()));
+                } catch (const nlohmann::ordered_json::exception& e) {
+                    reason = QString::fromUtf8(e.what());
+                }
+            }
+        }
+    }
+
+    print_line(QStringLiteral("Failed to load config: %1").arg(reason));
+    config = DEFAULT_CONFIG;
+}
+
+bool ConfigManager::save()
+{
+    QString reason;
+    const QFileInfo info(config_path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        reason = file_error(info.absolutePath(), QStringLiteral("cannot create the folder"));
+    } else {
+        std::string text;
+        try {
+            text = config.dump(2, ' ', true);
+        } catch (const nlohmann::ordered_json::exception& e) {
+            reason = QString::fromUtf8(e.what());
+        }
+        if (reason.isEmpty()) {
+            QByteArray bytes = QByteArray::fromStdString(text);
+#ifdef Q_OS_WIN
+            // Raw line feeds occur only in the layout: inside strings they are escaped.
+            bytes.replace("\n", "\r\n");
+#endif
+            // Written to a temporary file and renamed into place, so a failed
+            // write leaves the previous settings intact.
+            QSaveFile file(config_path);
+            if (!file.open(QIODevice::WriteOnly))
+                reason = file_error(config_path, file.errorString());
+            else if (file.write(bytes) != bytes.size())
+                reason = file_error(config_path, file.errorString());
+            else if (!file.commit())
+                reason = file_error(config_path, file.errorString());
+            if (reason.isEmpty())
+                return true;
+        }
+    }
+    print_line(QStringLiteral("Failed to save config: %1").arg(reason));
+    return false;
+}
+
+nlohmann::ordered_json ConfigManager::get(const std::string& key, const nlohmann::ordered_json& default_value) const
+{
+    if (const auto it = config.find(key); it != config.end())
+        return *it;
+    if (!default_value.is_null())
+        return default_value;
+    if (const auto it = DEFAULT_CONFIG.find(key); it != DEFAULT_CONFIG.end())
+        return *it;
+    return nullptr;
+}
+
+void ConfigManager::set(const std::string& key, nlohmann::ordered_json value)
+{
+    config[key] = std::move(value);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+// The folder that holds config.json and presets/: the executable's folder, or
+// its parent when that folder is named exactly "src" (a run from the source tree).
+QString base_directory_for(const QString& executable_dir);
+QString application_base_directory();
+
+// The program's settings: an ordered mapping kept in memory, read from
+// config.json once at start and written back once at close.
+class ConfigManager final
+{
+public:
+    // An empty path means config.json in application_base_directory().
+    explicit ConfigManager(const QString& config_path = QString());
+
+    static const nlohmann::ordered_json DEFAULT_CONFIG;
+
+    void load();
+    bool save();
+    // The stored value, whatever its kind; else `default_value` unless it is
+    // null; else the built-in default; else null.
+    nlohmann::ordered_json get(const std::string& key, const nlohmann::ordered_json& default_value = nullptr) const;
+    void set(const std::string& key, nlohmann::ordered_json value);
+
+    QString config_path;
+    nlohmann::ordered_json config = nlohmann::ordered_json::object();
+};

@@ -1,0 +1,392 @@
+#include "config_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Collects what the code under test prints to standard output.
+class StdoutCapture final
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        m_file = std::tmpfile();
+        ::dup2(::fileno(m_file), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+    Q_DISABLE_COPY_MOVE(StdoutCapture)
+
+    QString text()
+    {
+        restore();
+        std::rewind(m_file);
+        QByteArray bytes;
+        char buffer[4096];
+        while (const size_t n = std::fread(buffer, 1, sizeof buffer, m_file))
+            bytes.append(buffer, qsizetype(n));
+        return QString::fromUtf8(bytes);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    int m_saved = -1;
+    std::FILE* m_file = nullptr;
+};
+
+// JSON values compare as their compact text, which QCOMPARE can print.
+QString json_text(const nlohmann::ordered_json& value)
+{
+    return QString::fromStdString(value.dump());
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The file as this platform lays it out.
+QByteArray platform_text(QByteArray text)
+{
+#ifdef Q_OS_WIN
+    text.replace("\n", "\r\n");
+#endif
+    return text;
+}
+
+const QByteArray DEFAULTS_TEXT = "{\n"
+                                 "  \"theme\": \"auto\",\n"
+                                 "  \"auto_connect\": true,\n"
+                                 "  \"http_port\": 8080,\n"
+                                 "  \"last_file_directory\": \"\",\n"
+                                 "  \"last_folder_directory\": \"\",\n"
+                                 "  \"last_preset_directory\": \"\",\n"
+                                 "  \"window_geometry\": null,\n"
+                                 "  \"splitter_sizes\": null,\n"
+                                 "  \"file_tree_zoom\": 0\n"
+                                 "}";
+
+} // namespace
+
+class TestConfigManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("config.json"));
+    }
+
+    void firstCloseWritesTheDefaultsInTableOrder()
+    {
+        StdoutCapture out;
+        ConfigManager config(m_path);
+        QVERIFY(config.config == ConfigManager::DEFAULT_CONFIG);
+        QVERIFY(config.save());
+        QCOMPARE(read_file(m_path), platform_text(DEFAULTS_TEXT));
+
+        // Values set during the run stay in their place; a list is written one
+        // element per line, a new key goes to the end.
+        config.set("window_geometry", "AdnQywADAAA=");
+        config.set("splitter_sizes", {500, 0, 300});
+        config.set("file_tree_zoom", -3);
+        config.set("zz_unknown", nlohmann::ordered_json::array());
+        QVERIFY(config.save());
+        QCOMPARE(read_file(m_path),
+                 platform_text("{\n"
+                               "  \"theme\": \"auto\",\n"
+                               "  \"auto_connect\": true,\n"
+                               "  \"http_port\": 8080,\n"
+                               "  \"last_file_directory\": \"\",\n"
+                               "  \"last_folder_directory\": \"\",\n"
+                               "  \"last_preset_directory\": \"\",\n"
+                               "  \"window_geometry\": \"AdnQywADAAA=\",\n"
+                               "  \"splitter_sizes\": [\n"
+                               "    500,\n"
+                               "    0,\n"
+                               "    300\n"
+                               "  ],\n"
+                               "  \"file_tree_zoom\": -3,\n"
+                               "  \"zz_unknown\": []\n"
+                               "}"));
+        QCOMPARE(out.text(), QString());
+    }
+
+    void fileWithOnlyThemeKeepsItsKeysAndOrder()
+    {
+        write_file(m_path, "{\"theme\": \"dark\", \"custom\": {\"a\": [1, 2.5, \"x\"]}}");
+        ConfigManager config(m_path);
+        QCOMPARE(json_text(config.get("theme")), QStringLiteral("\"dark\""));
+        QCOMPARE(json_text(config.get("http_port")), QStringLiteral("8080"));
+        QVERIFY(!config.config.contains("http_port"));
+
+        config.set("window_geometry", "AQI=");
+        config.set("splitter_sizes", {1, 2, 3});
+        config.set("theme", "light");
+        config.set("file_tree_zoom", 2);
+        QVERIFY(config.save());
+        QCOMPARE(read_file(m_path),
+                 platform_text("{\n"
+                               "  \"theme\": \"light\",\n"
+                               "  \"custom\": {\n"
+                               "    \"a\": [\n"
+                               "      1,\n"
+                               "      2.5,\n"
+                               "      \"x\"\n"
+                               "    ]\n"
+                               "  },\n"
+                               "  \"window_geometry\": \"AQI=\",\n"
+                               "  \"splitter_sizes\": [\n"
+                               "    1,\n"
+                               "    2,\n"
+                               "    3\n"
+                               "  ],\n"
+                               "  \"file_tree_zoom\": 2\n"
+                               "}"));
+    }
+
+    void nonAsciiIsEscapedAndRoundTrips_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("umlaut and dash") << QStringLiteral("Spiele/Zelda – Tränen")
+                                         << QByteArray("Spiele/Zelda \\u2013 Tr\\u00e4nen");
+        QTest::newRow("above U+FFFF") << QStringLiteral("Games/🎮") << QByteArray("Games/\\ud83c\\udfae");
+        QTest::newRow("quote, backslash, tab")
+            << QStringLiteral("C:\\Games\\\"x\"\t") << QByteArray("C:\\\\Games\\\\\\\"x\\\"\\t");
+    }
+
+    void nonAsciiIsEscapedAndRoundTrips()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, written);
+        {
+            ConfigManager config(m_path);
+            config.set("last_folder_directory", folder.toStdString());
+            QVERIFY(config.save());
+        }
+        const QByteArray bytes = read_file(m_path);
+        QVERIFY2(bytes.contains("\"last_folder_directory\": \"" + written + "\",\n"), bytes.constData());
+        for (const char c : bytes)
+            QVERIFY2(static_cast<unsigned char>(c) < 0x80, "the file must be pure ASCII");
+
+        ConfigManager reread(m_path);
+        QCOMPARE(QString::fromStdString(reread.get("last_folder_directory").get<std::string>()), folder);
+    }
+
+    void unusableFileGivesDefaultsAndKeepsTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("broken JSON") << QByteArray("{\"theme\": \"dark\",") << QString("parse error");
+        QTest::newRow("empty file") << QByteArray() << QString("parse error");
+        QTest::newRow("list") << QByteArray("[1, 2]") << QString("not an object");
+        QTest::newRow("number") << QByteArray("42") << QString("not an object");
+        QTest::newRow("text") << QByteArray("\"theme\"") << QString("not an object");
+        QTest::newRow("null") << QByteArray("null") << QString("not an object");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"theme\": \"dark\"}")
+                                         << QString("byte-order mark");
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"theme\": \"d\xE4rk\"}") << QString("UTF-8");
+        QTest::newRow("two documents") << QByteArray("{} {}") << QString("parse error");
+    }
+
+    void unusableFileGivesDefaultsAndKeepsTheFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        write_file(m_path, content);
+
+        StdoutCapture out;
+        ConfigManager config(m_path);
+        const QString printed = out.text();
+        QVERIFY2(printed.startsWith(QStringLiteral("Failed to load config: ")), qPrintable(printed));
+        QVERIFY2(printed.contains(reason), qPrintable(printed));
+        QVERIFY(printed.endsWith(QLatin1Char('\n')));
+        QVERIFY(config.config == ConfigManager::DEFAULT_CONFIG);
+        // Reading never touches the file; only the next close replaces it.
+        QCOMPARE(read_file(m_path), content);
+
+        config.set("file_tree_zoom", 4);
+        QVERIFY(config.save());
+        QByteArray expected = DEFAULTS_TEXT;
+        expected.replace("\"file_tree_zoom\": 0", "\"file_tree_zoom\": 4");
+        QCOMPARE(read_file(m_path), platform_text(expected));
+    }
+
+    void folderInPlaceOfTheFileIsReported()
+    {
+        QVERIFY(QDir().mkpath(m_path));
+        StdoutCapture out;
+        ConfigManager config(m_path);
+        QVERIFY(out.text().startsWith(QStringLiteral("Failed to load config: ")));
+        QVERIFY(config.config == ConfigManager::DEFAULT_CONFIG);
+    }
+
+    void getFallsBackOnlyForAbsentKeys_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fallback"); // JSON text; "null" for none
+        QTest::addColumn<QString>("expected"); // JSON text
+
+        QTest::newRow("stored empty text beats the fallback")
+            << QByteArray("{\"last_preset_directory\": \"\"}") << "last_preset_directory"
+            << "\"/presets\""
+            << "\"\"";
+        QTest::newRow("absent key takes the fallback") << QByteArray("{\"theme\": \"auto\"}") << "last_preset_directory"
+                                                       << "\"/presets\""
+                                                       << "\"/presets\"";
+        QTest::newRow("absent key without fallback takes the table")
+            << QByteArray("{\"theme\": \"auto\"}") << "http_port"
+            << "null"
+            << "8080";
+        QTest::newRow("stored null stays null") << QByteArray("{\"window_geometry\": null}") << "window_geometry"
+                                                << "\"x\""
+                                                << "null";
+        QTest::newRow("zero fallback is returned") << QByteArray("{}") << "file_tree_zoom"
+                                                   << "0"
+                                                   << "0";
+        QTest::newRow("empty-text fallback is returned") << QByteArray("{}") << "last_file_directory"
+                                                         << "\"\""
+                                                         << "\"\"";
+        QTest::newRow("unknown key without fallback") << QByteArray("{}") << "nope"
+                                                      << "null"
+                                                      << "null";
+        QTest::newRow("wrong kinds come back unchanged")
+            << QByteArray("{\"splitter_sizes\": \"500,150\"}") << "splitter_sizes"
+            << "null"
+            << "\"500,150\"";
+        QTest::newRow("fraction comes back unchanged") << QByteArray("{\"file_tree_zoom\": 1.5}") << "file_tree_zoom"
+                                                       << "0"
+                                                       << "1.5";
+    }
+
+    void getFallsBackOnlyForAbsentKeys()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QString, fallback);
+        QFETCH(QString, expected);
+        write_file(m_path, content);
+        const ConfigManager config(m_path);
+        const auto value = config.get(key.toStdString(), nlohmann::ordered_json::parse(fallback.toStdString()));
+        QCOMPARE(json_text(value), json_text(nlohmann::ordered_json::parse(expected.toStdString())));
+    }
+
+    void setDoesNotTouchTheDefaultsOrTheDisk()
+    {
+        ConfigManager config(m_path);
+        config.set("theme", "dark");
+        QCOMPARE(json_text(ConfigManager::DEFAULT_CONFIG["theme"]), QStringLiteral("\"auto\""));
+        QVERIFY(!QFile::exists(m_path));
+        // A fresh load reads the file, not the memory of an earlier manager.
+        ConfigManager other(m_path);
+        QCOMPARE(json_text(other.get("theme")), QStringLiteral("\"auto\""));
+    }
+
+    void saveCreatesMissingFolders()
+    {
+        const QString nested = m_dir->filePath(QStringLiteral("a/b/config.json"));
+        ConfigManager config(nested);
+        QVERIFY(config.save());
+        QCOMPARE(read_file(nested), platform_text(DEFAULTS_TEXT));
+    }
+
+    void failedSaveIsReportedAndKeepsTheOldFile()
+    {
+        // A plain file where the folder should be: nothing can be created there.
+        const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+        write_file(blocker, "x");
+        {
+            StdoutCapture out;
+            ConfigManager config(blocker + QStringLiteral("/config.json"));
+            QVERIFY(!config.save());
+            QVERIFY(out.text().startsWith(QStringLiteral("Failed to save config: ")));
+        }
+        QCOMPARE(read_file(blocker), QByteArray("x"));
+
+        if (::geteuid() == 0)
+            QSKIP("a read-only folder does not stop root from writing");
+        write_file(m_path, "{\"theme\": \"dark\"}");
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        StdoutCapture out;
+        ConfigManager config(m_path);
+        config.set("theme", "light");
+        const bool saved = config.save();
+        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!saved);
+        QVERIFY(out.text().startsWith(QStringLiteral("Failed to save config: ")));
+        QCOMPARE(read_file(m_path), QByteArray("{\"theme\": \"dark\"}"));
+    }
+
+    void baseDirectoryRule_data()
+    {
+        QTest::addColumn<QString>("executable_dir");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("plain folder") << "/opt/corvane/bin"
+                                      << "/opt/corvane/bin";
+        QTest::newRow("src folder") << "/home/u/corvane/src"
+                                    << "/home/u/corvane";
+        QTest::newRow("Src is not src") << "/home/u/corvane/Src"
+                                        << "/home/u/corvane/Src";
+        QTest::newRow("SRC is not src") << "/home/u/corvane/SRC"
+                                        << "/home/u/corvane/SRC";
+        QTest::newRow("src as a prefix") << "/home/u/srcx"
+                                         << "/home/u/srcx";
+        QTest::newRow("src higher up") << "/home/src/bin"
+                                       << "/home/src/bin";
+    }
+
+    void baseDirectoryRule()
+    {
+        QFETCH(QString, executable_dir);
+        QFETCH(QString, base);
+        QCOMPARE(base_directory_for(executable_dir), base);
+    }
+
+    void defaultPathLiesBesideTheExecutable()
+    {
+        // Only the path is checked: loading a file that is absent writes nothing.
+        const QString expected = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("config.json"));
+        if (QFile::exists(expected))
+            QSKIP("a config.json lies beside the test binary");
+        const ConfigManager config;
+        QCOMPARE(config.config_path, expected);
+    }
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+QTEST_GUILESS_MAIN(TestConfigManager)
+#include "tst_config_manager.moc"
