@@ -1,0 +1,108 @@
+#pragma once
+
+#include "file_list.h"
+#include "progress_tracker.h"
+#include "session_worker.h"
+#include "transfer_types.h"
+#include "usb_device.h"
+
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// Serves one USB session on its own thread: finds the console, answers DBI's
+// commands from its snapshot of the queue, streams the requested ranges from
+// disk and reconnects after a lost link. Reaches the GUI through signals only.
+class USBHandler final : public SessionWorker
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(USBHandler)
+
+public:
+    // How the worker waits between connect attempts and reads the wall clock.
+    // Tests replace them so that thirty one-second misses take no time.
+    struct Timing
+    {
+        // Sleep `ms` milliseconds; the default wakes at once on stop().
+        std::function<void(int ms)> sleep;
+        // Wall-clock seconds, the time base of the reported speed.
+        std::function<double()> now;
+    };
+
+    // The time limit of the header writes, the LIST payload write and the
+    // FILE_RANGE body read; a console that misses it loses that exchange only.
+    static constexpr int DEFAULT_TIMEOUT_MS = 5000;
+    // Waits "without time limit" are made of transfers this long, so a stop
+    // is seen within one slice and no byte already moved is lost.
+    static constexpr int WAIT_SLICE_MS = 200;
+    static constexpr int CONNECT_MISSES = 30;
+    static constexpr int CONNECT_RETRY_MS = 1000;
+
+    // `backend` defaults to libusb.
+    explicit USBHandler(FileList file_list, std::shared_ptr<UsbBackend> backend = nullptr, Timing timing = {},
+                        QObject* parent = nullptr);
+    ~USBHandler() override;
+
+    // Clears `is_running` and returns once the thread has ended, whatever it
+    // was waiting on.
+    void stop() override;
+
+signals:
+    void connection_changed(ConnectionStatus status);
+    void log_message(const QString& level, const QString& message);
+    void progress_updated(const ProgressReport& report);
+    void file_progress(const QString& name, int percent);
+    void transfer_complete(const QString& name);
+    void file_skipped(const QString& name, qint64 size);
+    void transfer_reset();
+    void all_transfers_complete();
+
+protected:
+    void run() override;
+
+private:
+    bool connect_to_switch();
+    void poll_commands();
+    void process_exit_command();
+    void process_list_command();
+    void process_file_range_command(std::uint32_t data_size);
+
+    // Bulk transfers in slices of WAIT_SLICE_MS; `timeout_ms` < 0 waits as long
+    // as the worker runs. They throw the worker's internal failures.
+    std::size_t read_some(std::byte* buffer, std::size_t max_len, int timeout_ms);
+    void write_all(const std::byte* data, std::size_t len, int timeout_ms);
+    void write_header(std::uint32_t command_type, std::uint32_t command_id, std::uint32_t data_size);
+    void read_acknowledgement();
+    void stream_range(const QString& name, std::uint64_t offset, std::uint32_t size, bool is_data);
+
+    void sleep_ms(int ms);
+    double now() const;
+
+    FileList file_list;
+    std::shared_ptr<UsbBackend> m_backend;
+    Timing m_timing;
+    // The device owns the endpoints it picked (IN for reads, OUT for writes).
+    std::unique_ptr<UsbDevice> dev;
+    std::optional<double> transfer_start_time;
+    ProgressTracker progress_tracker;
+    std::optional<QString> current_transfer_file;
+    qint64 current_file_bytes_sent = 0;
+    qint64 current_file_size = 0;
+
+    std::array<std::byte, 16> m_small_buffer{};
+    std::vector<std::byte> m_body_buffer;
+    std::unique_ptr<std::byte[]> m_data_buffer; // one segment, reused for every write
+
+    std::atomic_bool m_stop_requested{false};
+    std::mutex m_sleep_mutex;
+    std::condition_variable m_sleep_wake;
+};
