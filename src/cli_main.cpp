@@ -1,0 +1,90 @@
+// corvane-cli: serves the queue without a window, for libraries kept on a
+// NAS, a Raspberry Pi or a server without a screen.
+
+#include "cli_options.h"
+#include "cli_session.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define corvane_isatty _isatty
+#else
+#include <unistd.h>
+#define corvane_isatty isatty
+#endif
+
+namespace {
+
+std::atomic_int g_stop_signal{0};
+
+extern "C" void on_stop_signal(int signal_number)
+{
+    g_stop_signal.store(signal_number);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane Qt"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+
+    // Unbuffered, so a journal or a pipe sees each line as it happens.
+    QFile out;
+    QFile err;
+    out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered);
+
+    const CliOptions options = parse_cli_arguments(QCoreApplication::arguments().mid(1));
+    switch (options.action) {
+    case CliOptions::Action::help:
+        out.write(cli_help_text().toUtf8());
+        return 0;
+    case CliOptions::Action::version:
+        out.write(QByteArrayLiteral("corvane-cli " CORVANE_VERSION "\n"));
+        return 0;
+    case CliOptions::Action::usage_error:
+        err.write(QStringLiteral("corvane-cli: %1\n%2").arg(options.error, cli_usage_text()).toUtf8());
+        return 2;
+    case CliOptions::Action::serve:
+        break;
+    }
+
+    QString preset_error;
+    const FileList files = collect_session_files(options.paths, &preset_error);
+    if (!preset_error.isEmpty()) {
+        err.write(QStringLiteral("corvane-cli: cannot load preset %1: %2\n")
+                      .arg(options.paths.first(), preset_error)
+                      .toUtf8());
+        return 2;
+    }
+    if (files.isEmpty()) {
+        err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
+        return 2;
+    }
+
+    CliSession::Io io;
+    io.out = &out;
+    io.err = &err;
+    io.err_is_terminal = corvane_isatty(fileno(stderr)) != 0;
+    CliSession session(io);
+
+    std::signal(SIGINT, on_stop_signal);
+    std::signal(SIGTERM, on_stop_signal);
+    QTimer signal_poll;
+    QObject::connect(&signal_poll, &QTimer::timeout, &session, [&session] {
+        if (g_stop_signal.load() != 0)
+            session.request_stop();
+    });
+    signal_poll.start(100);
+
+    return session.run_usb(files);
+}

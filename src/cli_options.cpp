@@ -1,0 +1,118 @@
+#include "cli_options.h"
+
+#include "file_intake.h"
+
+#include <QFileInfo>
+
+CliOptions parse_cli_arguments(const QStringList& arguments)
+{
+    CliOptions options;
+    if (arguments.isEmpty()) {
+        options.error = QStringLiteral("missing mode");
+        return options;
+    }
+    const QString& first = arguments.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        options.action = CliOptions::Action::help;
+        return options;
+    }
+    if (first == QLatin1String("--version")) {
+        options.action = CliOptions::Action::version;
+        return options;
+    }
+    if (first != QLatin1String("usb")) {
+        options.error = first.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option: %1").arg(first)
+                                                           : QStringLiteral("unknown mode: %1").arg(first);
+        return options;
+    }
+    options.mode = first;
+
+    bool only_paths = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (!only_paths && arg == QLatin1String("--")) {
+            only_paths = true;
+        } else if (!only_paths && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
+            options.action = CliOptions::Action::help;
+            return options;
+        } else if (!only_paths && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            options.error = QStringLiteral("unknown option: %1").arg(arg);
+            return options;
+        } else {
+            options.paths.append(arg);
+        }
+    }
+    if (options.paths.isEmpty()) {
+        options.error = QStringLiteral("%1 needs at least one PATH").arg(options.mode);
+        return options;
+    }
+    options.action = CliOptions::Action::serve;
+    return options;
+}
+
+QString cli_usage_text()
+{
+    return QStringLiteral("Usage: corvane-cli usb PATH...\n"
+                          "       corvane-cli --help | --version\n");
+}
+
+QString cli_help_text()
+{
+    return cli_usage_text()
+        + QStringLiteral("\n"
+                         "Serves Nintendo Switch install files (.nsp, .nsz, .xci, .xcz) to DBI\n"
+                         "without a window.\n"
+                         "\n"
+                         "Modes:\n"
+                         "  usb PATH...    serve over the USB cable until DBI exits\n"
+                         "\n"
+                         "PATH is a file or a folder (walked recursively; only supported files are\n"
+                         "taken; a later file replaces an earlier one of the same name), or a single\n"
+                         ".dbi preset, whose checked entries that exist are served. Use -- before\n"
+                         "paths that begin with a dash.\n"
+                         "\n"
+                         "Output: every activity line goes to standard output as\n"
+                         "\"HH:MM:SS level message\"; progress goes to standard error (one updating\n"
+                         "line on a terminal, otherwise a line at most once per second). A summary\n"
+                         "ends the session.\n"
+                         "\n"
+                         "Exit status:\n"
+                         "  0  DBI ended the session, or SIGINT/SIGTERM stopped it\n"
+                         "  1  the session failed (no console found, a command-loop error)\n"
+                         "  2  usage error, unreadable preset, or no supported files\n"
+                         "\n"
+                         "Options:\n"
+                         "  -h, --help     show this help\n"
+                         "  --version      show the version\n");
+}
+
+FileList collect_session_files(const QStringList& paths, QString* error)
+{
+    FileList files;
+    if (paths.size() == 1 && file_extension(paths.first()).toLower() == QLatin1String(".dbi")
+        && QFileInfo::exists(paths.first())) {
+        const PresetContents preset = read_preset(paths.first());
+        if (!preset.error.isEmpty()) {
+            if (error)
+                *error = preset.error;
+            return {};
+        }
+        // As in the window: a later entry of the same name replaces an earlier
+        // one in its place, and the name is served if either was checked.
+        FileList all;
+        QSet<QString> checked;
+        for (const PresetEntry& entry : preset.entries) {
+            all.insert(entry.name, entry.path);
+            if (entry.checked)
+                checked.insert(entry.name);
+        }
+        for (const auto& [name, path] : all) {
+            if (checked.contains(name))
+                files.insert(name, path);
+        }
+        return files;
+    }
+    for (const QString& path : collect_paths(paths))
+        take_in(files, path);
+    return files;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "file_list.h"
+
+#include <QString>
+#include <QStringList>
+
+// The command line of the headless front end.
+struct CliOptions
+{
+    enum class Action { serve, help, version, usage_error };
+
+    Action action = Action::usage_error;
+    QString mode; // "usb"
+    QStringList paths;
+    QString error; // for usage_error
+};
+
+CliOptions parse_cli_arguments(const QStringList& arguments); // without the program name
+
+QString cli_usage_text();
+QString cli_help_text();
+
+// The files a session serves, from PATH arguments: either one ".dbi" preset
+// (its checked entries that exist) or files and folders taken by the same
+// rules as the window's handed-over paths. `error` is set when a preset
+// cannot be read.
+FileList collect_session_files(const QStringList& paths, QString* error);

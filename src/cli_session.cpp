@@ -1,0 +1,169 @@
+#include "cli_session.h"
+
+#include "session_progress.h"
+#include "utility_functions.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QIODevice>
+
+namespace {
+
+// A terminal redraws often enough to look live; a log file gets a line a second.
+constexpr qint64 TERMINAL_REDRAW_MS = 100;
+constexpr qint64 PLAIN_PROGRESS_MS = 1000;
+
+} // namespace
+
+CliSession::CliSession(Io io, QObject* parent) : QObject(parent), m_io(std::move(io)) { }
+
+CliSession::~CliSession()
+{
+    if (m_worker)
+        m_worker->stop();
+}
+
+int CliSession::run_usb(const FileList& files, std::shared_ptr<UsbBackend> backend, USBHandler::Timing timing)
+{
+    m_worker = std::make_unique<USBHandler>(files, std::move(backend), std::move(timing));
+    USBHandler* worker = m_worker.get();
+    connect(worker, &USBHandler::log_message, this, &CliSession::log);
+    connect(worker, &USBHandler::progress_updated, this, &CliSession::on_progress_updated);
+    connect(worker, &USBHandler::transfer_complete, this, &CliSession::on_transfer_complete);
+    connect(worker, &USBHandler::file_skipped, this, &CliSession::on_file_skipped);
+    connect(worker, &USBHandler::transfer_reset, this, &CliSession::on_transfer_reset);
+    connect(worker, &USBHandler::all_transfers_complete, this, &CliSession::on_all_transfers_complete);
+    connect(worker, &QThread::finished, this, &CliSession::on_worker_finished);
+
+    log(LogLevel::info, QStringLiteral("Starting USB server with %1 files").arg(files.size()));
+    m_start_time = m_io.now();
+    m_worker->start();
+
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec();
+    m_loop = nullptr;
+    return m_exit_status;
+}
+
+void CliSession::request_stop()
+{
+    if (!m_worker || m_stopping)
+        return;
+    m_stopping = true;
+    m_worker->stop();
+    // Lines the worker raised before it ended are still queued; print them first.
+    QCoreApplication::sendPostedEvents(this);
+    log(LogLevel::info, QStringLiteral("USB Server stopped"));
+    print_summary(QStringLiteral("Session stopped."));
+    m_exit_status = 0;
+    if (m_loop)
+        m_loop->quit();
+}
+
+void CliSession::log(const QString& level, const QString& message)
+{
+    clear_progress_line();
+    const QString line
+        = QStringLiteral("%1 %2 %3\n").arg(m_io.now().toString(QStringLiteral("HH:mm:ss")), level, message);
+    m_io.out->write(line.toUtf8());
+}
+
+void CliSession::on_progress_updated(const ProgressReport& report)
+{
+    const qint64 interval = m_io.err_is_terminal ? TERMINAL_REDRAW_MS : PLAIN_PROGRESS_MS;
+    if (m_since_progress.isValid() && m_since_progress.elapsed() < interval)
+        return;
+    m_since_progress.start();
+
+    const OverallFigures overall = overall_figures(report, m_completed_files + m_skipped_files);
+    QString text = QStringLiteral("%1 %2% | %3 / %4 files")
+                       .arg(report.file_name)
+                       .arg(truncated_percent(report.current_file_bytes, report.current_file_size))
+                       .arg(overall.file_index)
+                       .arg(overall.requested);
+    if (overall.percent)
+        text += QStringLiteral(" %1%").arg(*overall.percent);
+    text += QStringLiteral(" | %1 MB/s").arg(report.speed_mb_s, 0, 'f', 1);
+    if (overall.eta_seconds)
+        text += QStringLiteral(" | ETA %1").arg(format_time(*overall.eta_seconds));
+    else if (overall.all_done)
+        text += QStringLiteral(" | ETA Done");
+
+    if (m_io.err_is_terminal) {
+        write_err(QStringLiteral("\r\033[2K") + text);
+        m_progress_line_shown = true;
+    } else {
+        write_err(QStringLiteral("progress: ") + text + QLatin1Char('\n'));
+    }
+}
+
+void CliSession::on_transfer_complete(const QString& name)
+{
+    if (m_completed.contains(name))
+        return;
+    m_completed.insert(name);
+    ++m_completed_files;
+}
+
+void CliSession::on_file_skipped(const QString& name, qint64)
+{
+    ++m_skipped_files;
+    log(LogLevel::warning, QStringLiteral("Skipped: %1").arg(name));
+}
+
+void CliSession::on_transfer_reset()
+{
+    log(LogLevel::info, QStringLiteral("Switch reset sequence."));
+    m_completed.clear();
+    m_completed_files = 0;
+    m_skipped_files = 0;
+}
+
+void CliSession::on_all_transfers_complete()
+{
+    m_console_exited = true;
+    log(LogLevel::success, QStringLiteral("All transfers complete!"));
+}
+
+void CliSession::on_worker_finished()
+{
+    if (m_stopping)
+        return;
+    // Anything the worker raised just before it ended comes first.
+    QCoreApplication::sendPostedEvents(this);
+    if (m_console_exited) {
+        print_summary(QStringLiteral("Session Complete!"));
+        m_exit_status = 0;
+    } else {
+        print_summary(QStringLiteral("Session failed."));
+        m_exit_status = 1;
+    }
+    if (m_loop)
+        m_loop->quit();
+}
+
+void CliSession::print_summary(const QString& heading)
+{
+    clear_progress_line();
+    const qint64 seconds = m_start_time.isValid() ? m_start_time.secsTo(m_io.now()) : 0;
+    const QString text = QStringLiteral("%1\n\nInstalled: %2\nSkipped: %3\nTime: %4\n")
+                             .arg(heading)
+                             .arg(m_completed_files)
+                             .arg(m_skipped_files)
+                             .arg(format_time(qMax<qint64>(0, seconds)));
+    m_io.out->write(text.toUtf8());
+}
+
+void CliSession::clear_progress_line()
+{
+    if (!m_progress_line_shown)
+        return;
+    write_err(QStringLiteral("\r\033[2K"));
+    m_progress_line_shown = false;
+}
+
+void CliSession::write_err(const QString& text)
+{
+    m_io.err->write(text.toUtf8());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "file_list.h"
+#include "transfer_types.h"
+#include "usb_handler.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+class QIODevice;
+
+// Runs one serving session without a window and prints what the window would
+// show: activity lines on `out`, progress on `err`, a summary at the end.
+// Kept apart from main() so it can be driven in-process.
+class CliSession final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CliSession)
+
+public:
+    struct Io
+    {
+        QIODevice* out = nullptr;
+        QIODevice* err = nullptr;
+        bool err_is_terminal = false;
+        // Local wall-clock time of activity lines; replaced by tests.
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    };
+
+    explicit CliSession(Io io, QObject* parent = nullptr);
+    ~CliSession() override;
+
+    // Serves `files` over USB until the console ends the session, the session
+    // fails or request_stop() is called. Returns the process exit status.
+    int run_usb(const FileList& files, std::shared_ptr<UsbBackend> backend = nullptr, USBHandler::Timing timing = {});
+
+    // Stops the running session; safe to call from the thread that runs it.
+    void request_stop();
+
+private:
+    void log(const QString& level, const QString& message);
+    void on_progress_updated(const ProgressReport& report);
+    void on_transfer_complete(const QString& name);
+    void on_file_skipped(const QString& name, qint64 size);
+    void on_transfer_reset();
+    void on_all_transfers_complete();
+    void on_worker_finished();
+    void print_summary(const QString& heading);
+    void clear_progress_line();
+    void write_err(const QString& text);
+
+    Io m_io;
+    std::unique_ptr<USBHandler> m_worker;
+    QEventLoop* m_loop = nullptr;
+    QSet<QString> m_completed;
+    int m_completed_files = 0;
+    int m_skipped_files = 0;
+    QDateTime m_start_time;
+    bool m_console_exited = false;
+    bool m_stopping = false;
+    bool m_progress_line_shown = false;
+    QElapsedTimer m_since_progress;
+    int m_exit_status = 1;
+};
