@@ -1,0 +1,69 @@
+#pragma once
+
+#include "transfer_types.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "fake_console.h"
+#include "file_list.h"
+#include "usb_handler.h"
+
+#include <atomic>
+#include <memory>
+
+// Records every signal of a USBHandler, in the order raised, on the thread
+// the recorder lives in (queued from the worker). One line per signal:
+// "connection 1", "log info Starting USB handler...", "progress a.nsp",
+// "file_progress a.nsp 50", "complete a.nsp", "reset", "all_complete".
+class UsbSessionRecorder final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(UsbSessionRecorder)
+
+public:
+    explicit UsbSessionRecorder(USBHandler& handler, QObject* parent = nullptr);
+
+    // Delivers what the worker has raised so far.
+    void flush();
+    // Delivers queued signals until `line` has been recorded.
+    bool wait_for(const QString& line, int timeout_ms = 5000);
+
+    QStringList events;
+    std::vector<ProgressReport> reports;
+    std::vector<ConnectionStatus> statuses;
+
+    // The events without progress lines, which are checked through `reports`.
+    QStringList events_without_progress() const;
+    int count(const QString& line) const { return int(events.count(line)); }
+};
+
+// A file of `size` bytes whose content depends on `seed` and the position,
+// so misplaced, lost or repeated bytes show.
+QByteArray pattern_bytes(qint64 size, quint32 seed);
+bool write_file(const QString& path, const QByteArray& bytes);
+
+// A worker serving `files` to a fake console, with a recorder on the test's
+// thread. The connect waits sleep briefly instead of a second each and are
+// recorded; the clock advances one second per reading.
+struct UsbTestSession
+{
+    explicit UsbTestSession(const FileList& files, bool plugged = true, bool real_sleep = false);
+    ~UsbTestSession();
+    UsbTestSession(const UsbTestSession&) = delete;
+    UsbTestSession& operator=(const UsbTestSession&) = delete;
+
+    // Stops the worker and delivers its last signals; returns how long stop() took.
+    qint64 stop_ms();
+    // Waits for the worker to end on its own and delivers its last signals.
+    bool finish(int timeout_ms = 5000);
+
+    FakeConsole console;
+    std::unique_ptr<USBHandler> handler;
+    std::unique_ptr<UsbSessionRecorder> recorder;
+    std::shared_ptr<std::vector<int>> sleeps = std::make_shared<std::vector<int>>();
+    std::shared_ptr<std::atomic<int>> clock_reads = std::make_shared<std::atomic<int>>(0);
+};
