@@ -1,0 +1,55 @@
+#pragma once
+
+#include "file_list.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class MainWindow;
+class QCheckBox;
+class QTreeWidgetItem;
+
+// The queue and the queue table's contents. Widgets are reached only through
+// the window's handles.
+class FileManager final
+{
+public:
+    // `presets_dir` is where presets live; the folder is created when missing.
+    FileManager(MainWindow& main_window, const QString& presets_dir);
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
+
+    // Intake.
+    static bool is_supported_file(const QString& path);
+    void add_files();
+    void add_folder();
+    void clear_file_list();
+    QSet<QString> _get_current_checked_state() const;
+    void update_file_list(const QSet<QString>& previously_checked);
+    void update_count_label();
+    // Takes the existing supported files and folders among `paths`; returns
+    // how many files were taken in (the table is rebuilt when any were).
+    int take_in_paths(const QStringList& paths);
+
+    // Row looks and marks.
+    void update_file_status(const QString& file_name, const QString& status);
+    void invert_selected_files();
+    void filter_files(const QString& text);
+    void dim_unchecked_items();
+    void reset_items_visuals();
+
+    // Presets and batch export: not built yet; these do nothing.
+    void save_preset();
+    void load_preset(const QString& path = QString());
+    void delete_preset();
+    void save_file_list_as_batch();
+
+    MainWindow& main_window;
+    FileList file_list;
+    QString presets_dir;
+    bool preset_loaded = false;
+
+    // The check box in a row's first cell, or null.
+    static QCheckBox* row_check_box(const QTreeWidgetItem* row);
+};

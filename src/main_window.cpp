@@ -1,0 +1,500 @@
+#include "main_window.h"
+
+#include "config_manager.h"
+#include "file_intake.h"
+#include "file_operations.h"
+#include "server_operations.h"
+#include "taskbar_manager.h"
+#include "theme_manager.h"
+#include "ui_manager.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <limits>
+
+namespace {
+
+QString base_or_default(const QString& base_dir)
+{
+    return base_dir.isEmpty() ? application_base_directory() : base_dir;
+}
+
+// The last `count` code points of `text`; a surrogate pair is one code point.
+QString last_code_points(const QString& text, qsizetype count)
+{
+    qsizetype start = text.size();
+    while (start > 0 && count > 0) {
+        --start;
+        if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+            --start;
+        --count;
+    }
+    return text.mid(start);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString& base_dir, QWidget* parent)
+    : QMainWindow(parent),
+      config(std::make_unique<ConfigManager>(QDir(base_or_default(base_dir)).filePath(QStringLiteral("config.json")))),
+      theme_manager(std::make_unique<ThemeManager>()), ui_manager(std::make_unique<UIManager>(*this)),
+      file_manager(
+          std::make_unique<FileManager>(*this, QDir(base_or_default(base_dir)).filePath(QStringLiteral("presets")))),
+      server_manager(std::make_unique<ServerManager>(*this)), dialogs(std::make_unique<QtDialogProvider>())
+{
+    init_ui();
+
+    const auto theme = config->get("theme", "auto");
+    // A hand-edited value of another kind than text falls back to "auto".
+    apply_theme(theme.is_string() ? QString::fromStdString(theme.get<std::string>()) : QStringLiteral("auto"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+            &MainWindow::on_system_theme_changed);
+#endif
+
+    restore_geometry();
+    restore_splitter_sizes();
+    restore_zoom_level();
+    update_presets_menu();
+    _init_log_file();
+
+    connect(server_manager->reconnect_timer, &QTimer::timeout, server_manager.get(), &ServerManager::check_connection);
+    server_manager->reconnect_timer->start(2000);
+}
+
+MainWindow::~MainWindow()
+{
+    // Workers report into widgets: stop them while the widgets still exist.
+    server_manager.reset();
+}
+
+void MainWindow::init_ui()
+{
+    setWindowTitle(QStringLiteral("Corvane Qt v2.3.11"));
+    setMinimumSize(900, 700);
+    if (QFileInfo::exists(QStringLiteral("icons/icon.png")))
+        setWindowIcon(QIcon(QStringLiteral("icons/icon.png")));
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+
+    ui_manager->create_menu_bar();
+    ui_manager->create_toolbar(layout);
+
+    splitter = new CustomSplitter(Qt::Vertical, central);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setHandleWidth(10);
+    connect(splitter, &QSplitter::splitterMoved, this, &MainWindow::update_splitter_handles);
+    connect(splitter, &CustomSplitter::sizes_changed, this, &MainWindow::update_splitter_handles);
+
+    splitter->addWidget(ui_manager->create_file_section());
+    connect(file_tree, &ZoomableTreeWidget::space_pressed, this, [this] { file_manager->invert_selected_files(); });
+    splitter->addWidget(ui_manager->create_progress_section());
+    splitter->addWidget(ui_manager->create_log_section());
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(2, 2);
+    layout->addWidget(splitter);
+
+    ui_manager->create_status_bar();
+    setAcceptDrops(true);
+}
+
+// ---- activity log ------------------------------------------------------------
+
+void MainWindow::log(const QString& level, const QString& message)
+{
+    struct Look
+    {
+        const char* colour;
+        const char* icon;
+    };
+    static const QHash<QString, Look> looks{
+        {QStringLiteral("debug"), {"#9E9E9E", "🔍"}},   {QStringLiteral("info"), {"#2196F3", "ℹ️"}},
+        {QStringLiteral("success"), {"#4CAF50", "✓"}}, {QStringLiteral("warning"), {"#FF9800", "⚠"}},
+        {QStringLiteral("error"), {"#F44336", "✗"}},
+    };
+    const Look look = looks.value(level, Look{"#000", ""});
+    const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    // File names reach the log: escaped, "Tom & Jerry <EU>.nsp" shows as written.
+    log_text->append(
+        QStringLiteral("<span style=\"color:%1;\">[%2] %3 %4</span>")
+            .arg(QString::fromUtf8(look.colour), time, QString::fromUtf8(look.icon), message.toHtmlEscaped()));
+
+    // One block per entry; past 1000 keep only the tail, as plain text.
+    if (log_text->document()->blockCount() > 1000)
+        log_text->setPlainText(last_code_points(log_text->toPlainText(), 5000));
+}
+
+void MainWindow::clear_log()
+{
+    log_text->clear();
+}
+
+void MainWindow::show_about()
+{
+    dialogs->about(this, QStringLiteral("About"), QStringLiteral("<h2>Corvane Qt</h2><p>Version 2.3.11</p>"));
+}
+
+QString MainWindow::log_file_header(qint64 microseconds_since_epoch)
+{
+    const qint64 micros = ((microseconds_since_epoch % 1000000) + 1000000) % 1000000;
+    const qint64 seconds = (microseconds_since_epoch - micros) / 1000000;
+    QString stamp = QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (micros != 0)
+        stamp += QStringLiteral(".%1").arg(micros, 6, 10, QLatin1Char('0'));
+    return QStringLiteral("=== Log %1 ===").arg(stamp);
+}
+
+void MainWindow::_init_log_file()
+{
+    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    QByteArray line = log_file_header(now.time_since_epoch().count()).toUtf8();
+#ifdef Q_OS_WIN
+    line += "\r\n";
+#else
+    line += "\n";
+#endif
+    // No log file is no reason to stop or to complain.
+    QFile file(QStringLiteral("log.txt"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(line);
+}
+
+// ---- restoring state ---------------------------------------------------------
+
+void MainWindow::restore_geometry()
+{
+    const auto value = config->get("window_geometry");
+    if (!value.is_string() || value.get_ref<const std::string&>().empty())
+        return;
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(value.get<std::string>()),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (decoded)
+        restoreGeometry(*decoded);
+}
+
+void MainWindow::restore_splitter_sizes()
+{
+    // Anything but a non-empty list of whole numbers that fit is left alone.
+    const auto value = config->get("splitter_sizes");
+    if (!value.is_array() || value.empty())
+        return;
+    QList<int> sizes;
+    for (const auto& element : value) {
+        if (!element.is_number_integer())
+            return;
+        const auto size = element.get<qint64>();
+        if (size < 0 || size > std::numeric_limits<int>::max())
+            return;
+        sizes.append(int(size));
+    }
+    splitter->setSizes(sizes);
+}
+
+void MainWindow::restore_zoom_level()
+{
+    // Applied as stored, unclamped; a value of another kind keeps the default.
+    const auto value = config->get("file_tree_zoom", 0);
+    if (value.is_number_integer()) {
+        const auto level = value.get<qint64>();
+        if (level >= std::numeric_limits<int>::min() && level <= std::numeric_limits<int>::max())
+            file_tree->zoom_level = int(level);
+    }
+    file_tree->apply_zoom();
+}
+
+// ---- events ------------------------------------------------------------------
+
+bool MainWindow::event(QEvent* event)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Without QStyleHints::colorSchemeChanged, a platform theme change shows
+    // up only as these events.
+    if (event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationPaletteChange)
+        on_system_theme_changed();
+#endif
+    return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+#ifdef Q_OS_WIN
+    if (!taskbar_manager)
+        taskbar_manager = std::make_unique<TaskbarManager>(windowHandle());
+#endif
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (server_manager->usb_handler && server_manager->usb_handler->is_running) {
+        const auto answer = dialogs->question(this, QStringLiteral("Confirm"), QStringLiteral("Server running. Exit?"));
+        if (answer == QMessageBox::No || answer == QMessageBox::Escape || answer == QMessageBox::NoButton) {
+            event->ignore();
+            return;
+        }
+        server_manager->stop_usb_server();
+    }
+    if (server_manager->http_handler && server_manager->http_handler->is_running)
+        server_manager->stop_http_server();
+
+    config->set("window_geometry", saveGeometry().toBase64().toStdString());
+    nlohmann::ordered_json sizes = nlohmann::ordered_json::array();
+    for (const int size : splitter->sizes())
+        sizes.push_back(size);
+    config->set("splitter_sizes", sizes);
+    config->set("file_tree_zoom", file_tree->zoom_level);
+    config->save();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        file_manager->invert_selected_files();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    QStringList paths;
+    for (const QUrl& url : urls)
+        paths.append(url.toLocalFile());
+    if (paths.size() == 1 && file_extension(paths.first()).toLower() == QLatin1String(".dbi")) {
+        file_manager->load_preset(paths.first());
+        return;
+    }
+    const int count = file_manager->take_in_paths(paths);
+    if (count > 0)
+        log(QStringLiteral("info"), QStringLiteral("Dropped %1 files").arg(count));
+}
+
+// ---- forwarding slots ----------------------------------------------------------
+
+void MainWindow::add_files()
+{
+    file_manager->add_files();
+}
+
+void MainWindow::add_folder()
+{
+    file_manager->add_folder();
+}
+
+void MainWindow::clear_file_list()
+{
+    file_manager->clear_file_list();
+}
+
+void MainWindow::save_file_list_as_batch()
+{
+    file_manager->save_file_list_as_batch();
+}
+
+void MainWindow::save_preset()
+{
+    file_manager->save_preset();
+}
+
+void MainWindow::load_preset()
+{
+    file_manager->load_preset();
+}
+
+void MainWindow::delete_preset()
+{
+    file_manager->delete_preset();
+}
+
+void MainWindow::toggle_server()
+{
+    server_manager->toggle_server();
+}
+
+// ---- queue slots -----------------------------------------------------------------
+
+void MainWindow::handle_external_files(const QString& message)
+{
+    QStringList lines = message.trimmed().split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    if (lines.size() == 1 && file_extension(lines.first()).toLower() == QLatin1String(".dbi")
+        && QFileInfo::exists(lines.first())) {
+        file_manager->load_preset(lines.first());
+        bring_forward();
+        return;
+    }
+    const int count = file_manager->take_in_paths(lines);
+    if (count > 0) {
+        log(QStringLiteral("info"), QStringLiteral("External: Added %1 files").arg(count));
+        bring_forward();
+    }
+}
+
+void MainWindow::bring_forward()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    activateWindow();
+    raise();
+}
+
+void MainWindow::on_search_text_changed(const QString& text)
+{
+    search_clear_btn->setVisible(!text.isEmpty());
+    file_manager->filter_files(text);
+}
+
+void MainWindow::clear_search()
+{
+    search_box->clear();
+    file_manager->filter_files(QString());
+}
+
+void MainWindow::on_header_checkbox_changed(int state)
+{
+    if (_updating_header_checkbox)
+        return;
+    const bool target = state == Qt::Checked;
+    for (int i = 0; i < file_tree->topLevelItemCount(); ++i) {
+        if (QCheckBox* box = FileManager::row_check_box(file_tree->topLevelItem(i)))
+            box->setChecked(target);
+    }
+    file_manager->update_count_label();
+}
+
+void MainWindow::on_item_checked()
+{
+    _updating_header_checkbox = true;
+    int rows = 0;
+    int checked = 0;
+    for (int i = 0; i < file_tree->topLevelItemCount(); ++i) {
+        ++rows;
+        const QCheckBox* box = FileManager::row_check_box(file_tree->topLevelItem(i));
+        if (box && box->isChecked())
+            ++checked;
+    }
+    header_checkbox->setCheckState(checked == 0 ? Qt::Unchecked : checked == rows ? Qt::Checked : Qt::PartiallyChecked);
+    _updating_header_checkbox = false;
+    file_manager->update_count_label();
+}
+
+void MainWindow::show_context_menu(const QPoint& position)
+{
+    QMenu menu(this);
+    connect(menu.addAction(QStringLiteral("Remove Selected")), &QAction::triggered, this,
+            &MainWindow::remove_selected_files);
+    menu.exec(file_tree->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::remove_selected_files()
+{
+    const QList<QTreeWidgetItem*> selected = file_tree->selectedItems();
+    if (selected.isEmpty())
+        return;
+    for (QTreeWidgetItem* row : selected) {
+        file_manager->file_list.remove(row->text(1));
+        delete file_tree->takeTopLevelItem(file_tree->indexOfTopLevelItem(row));
+    }
+    file_manager->update_count_label();
+    on_item_checked();
+}
+
+void MainWindow::update_presets_menu()
+{
+    if (!presets_menu)
+        return;
+    const QAction* keep = manage_presets_menu->menuAction();
+    const QList<QAction*> actions = presets_menu->actions();
+    for (QAction* action : actions) {
+        if (action != keep) {
+            presets_menu->removeAction(action);
+            delete action;
+        }
+    }
+    const QDir dir(file_manager->presets_dir);
+    if (!dir.exists())
+        return;
+    QFileInfoList presets = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    presets.removeIf(
+        [](const QFileInfo& info) { return !info.fileName().endsWith(QLatin1String(".dbi"), Qt::CaseInsensitive); });
+    std::sort(presets.begin(), presets.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
+    });
+    for (const QFileInfo& info : presets) {
+        const QString path = info.filePath();
+        auto* action = presets_menu->addAction(file_stem(info.fileName()));
+        connect(action, &QAction::triggered, this, [this, path] { file_manager->load_preset(path); });
+    }
+}
+
+void MainWindow::on_mode_changed(int /*index*/)
+{
+    if (mode_combo->currentText().contains(QLatin1String("HTTP"))) {
+        server_label->setText(QStringLiteral("Start HTTP"));
+        connection_status->setText(QStringLiteral("🌐 HTTP Mode"));
+    } else {
+        server_label->setText(QStringLiteral("Start USB"));
+        connection_status->setText(QStringLiteral("🔴 Not connected"));
+    }
+}
+
+// ---- appearance ----------------------------------------------------------------
+
+void MainWindow::apply_theme(const QString& mode)
+{
+    config->set("theme", mode.toStdString());
+    const QString target = mode == QLatin1String("auto") ? theme_manager->get_system_theme() : mode;
+    setStyleSheet(theme_manager->get_theme(target));
+    if (progress_delegate) {
+        progress_delegate->set_theme_color(target == QLatin1String("dark") ? QStringLiteral("#2196F3")
+                                                                           : QStringLiteral("#4CAF50"));
+        file_tree->viewport()->update();
+    }
+    if (mode != QLatin1String("auto"))
+        log(QStringLiteral("info"), QStringLiteral("Applied %1 theme").arg(mode));
+}
+
+void MainWindow::on_system_theme_changed()
+{
+    const auto theme = config->get("theme");
+    if (theme.is_string() && theme.get_ref<const std::string&>() == "auto")
+        apply_theme(QStringLiteral("auto"));
+}
+
+void MainWindow::update_splitter_handles()
+{
+    mark_collapsed_handles(splitter);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "dialog_provider.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class ConfigManager;
+class CustomSplitter;
+class FileManager;
+class ProgressDelegate;
+class ServerManager;
+class TaskbarManager;
+class ThemeManager;
+class UIManager;
+class ZoomableTreeWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+// The program's only window: owns the managers and the widget handles they
+// reach each other through, and writes the activity log.
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    // `base_dir` holds config.json and presets/; empty means beside the
+    // executable (tests pass a temporary folder).
+    explicit MainWindow(const QString& base_dir = QString(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // "=== Log {local date-time} ===" for a moment given in microseconds since the epoch.
+    static QString log_file_header(qint64 microseconds_since_epoch);
+
+    // Managers.
+    std::unique_ptr<ConfigManager> config;
+    std::unique_ptr<ThemeManager> theme_manager;
+    std::unique_ptr<UIManager> ui_manager;
+    std::unique_ptr<FileManager> file_manager;
+    std::unique_ptr<ServerManager> server_manager;
+    std::unique_ptr<TaskbarManager> taskbar_manager;
+    std::unique_ptr<DialogProvider> dialogs;
+    bool _updating_header_checkbox = false;
+
+    // Widget handles; the widgets belong to the window through Qt's parent chain.
+    CustomSplitter* splitter = nullptr;
+    QPushButton* add_files_btn = nullptr;
+    QPushButton* add_folder_btn = nullptr;
+    QPushButton* clear_list_btn = nullptr;
+    QLineEdit* search_box = nullptr;
+    QPushButton* search_clear_btn = nullptr;
+    QPushButton* start_server_btn = nullptr;
+    QLabel* server_label = nullptr;
+    ZoomableTreeWidget* file_tree = nullptr;
+    ProgressDelegate* progress_delegate = nullptr;
+    QCheckBox* header_checkbox = nullptr;
+    QComboBox* mode_combo = nullptr;
+    QLabel* ip_label = nullptr;
+    QLabel* file_count_label = nullptr;
+    QLabel* current_file_label = nullptr;
+    QProgressBar* current_progress = nullptr;
+    QLabel* overall_label = nullptr;
+    QLabel* eta_label = nullptr;
+    QProgressBar* overall_progress = nullptr;
+    QLabel* speed_label = nullptr;
+    QLabel* session_time_label = nullptr;
+    QTextEdit* log_text = nullptr;
+    QLabel* connection_status = nullptr;
+    QMenu* presets_menu = nullptr;
+    QMenu* manage_presets_menu = nullptr;
+
+    void log(const QString& level, const QString& message);
+    void clear_log();
+    void show_about();
+
+    // Forwarding command slots.
+    void add_files();
+    void add_folder();
+    void clear_file_list();
+    void save_file_list_as_batch();
+    void save_preset();
+    void load_preset();
+    void delete_preset();
+    void toggle_server();
+
+    void handle_external_files(const QString& message);
+    void on_search_text_changed(const QString& text);
+    void clear_search();
+    void on_header_checkbox_changed(int state);
+    void on_item_checked();
+    void show_context_menu(const QPoint& position);
+    void remove_selected_files();
+    void update_presets_menu();
+    void on_mode_changed(int index);
+    void apply_theme(const QString& mode);
+    void on_system_theme_changed();
+    void update_splitter_handles();
+
+    void init_ui();
+    void restore_geometry();
+    void restore_splitter_sizes();
+    void restore_zoom_level();
+    void _init_log_file();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void bring_forward();
+};

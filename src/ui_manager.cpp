@@ -1,0 +1,266 @@
+#include "ui_manager.h"
+
+#include "main_window.h"
+#include "widgets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Handles carry their own name, so tests and accessibility tools find them.
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* small_caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("font-size: 10px;"));
+    return label;
+}
+
+} // namespace
+
+UIManager::UIManager(MainWindow& window) : main_window(window) { }
+
+void UIManager::create_menu_bar()
+{
+    MainWindow* w = &main_window;
+    QMenuBar* bar = w->menuBar();
+
+    const auto add = [w](QMenu* menu, const QString& text, const QString& shortcut, auto slot) {
+        auto* action = new QAction(text, w);
+        if (!shortcut.isEmpty())
+            action->setShortcut(QKeySequence(shortcut));
+        QObject::connect(action, &QAction::triggered, w, slot);
+        menu->addAction(action);
+        return action;
+    };
+
+    QMenu* file_menu = bar->addMenu(QStringLiteral("&File"));
+    add(file_menu, QStringLiteral("Add &Files..."), QStringLiteral("Ctrl+O"), [w] { w->add_files(); });
+    add(file_menu, QStringLiteral("Add F&older..."), QStringLiteral("Ctrl+Shift+O"), [w] { w->add_folder(); });
+    file_menu->addSeparator();
+    add(file_menu, QStringLiteral("Save as &Batch..."), QStringLiteral("Ctrl+B"),
+        [w] { w->save_file_list_as_batch(); });
+    file_menu->addSeparator();
+    add(file_menu, QStringLiteral("E&xit"), QStringLiteral("Alt+F4"), [w] { w->close(); });
+
+    QMenu* view_menu = bar->addMenu(QStringLiteral("&View"));
+    add(view_menu, QStringLiteral("&Automatic Theme"), QString(), [w] { w->apply_theme(QStringLiteral("auto")); });
+    view_menu->addSeparator();
+    add(view_menu, QStringLiteral("&Light Theme"), QString(), [w] { w->apply_theme(QStringLiteral("light")); });
+    add(view_menu, QStringLiteral("&Dark Theme"), QString(), [w] { w->apply_theme(QStringLiteral("dark")); });
+    view_menu->addSeparator();
+    add(view_menu, QStringLiteral("Clear &Log"), QString(), [w] { w->clear_log(); });
+
+    w->presets_menu = named(bar->addMenu(QStringLiteral("&Presets")), "presets_menu");
+    w->manage_presets_menu = named(w->presets_menu->addMenu(QStringLiteral("&Manage Presets")), "manage_presets_menu");
+    add(w->manage_presets_menu, QStringLiteral("Save Preset..."), QStringLiteral("Ctrl+Shift+S"),
+        [w] { w->save_preset(); });
+    add(w->manage_presets_menu, QStringLiteral("Load Preset..."), QStringLiteral("Ctrl+Shift+L"),
+        [w] { w->load_preset(); });
+    add(w->manage_presets_menu, QStringLiteral("Delete Preset..."), QString(), [w] { w->delete_preset(); });
+    QObject::connect(w->presets_menu, &QMenu::aboutToShow, w, &MainWindow::update_presets_menu);
+
+    QMenu* help_menu = bar->addMenu(QStringLiteral("&Help"));
+    add(help_menu, QStringLiteral("&About"), QString(), [w] { w->show_about(); });
+}
+
+void UIManager::create_toolbar(QVBoxLayout* layout)
+{
+    MainWindow* w = &main_window;
+    auto* row = new QHBoxLayout();
+    row->setSpacing(10);
+    layout->addLayout(row);
+
+    const auto glyph_button
+        = [w, row](const QString& glyph, const QString& caption, const char* name, void (MainWindow::*slot)()) {
+              auto* container = new QWidget(w);
+              auto* column = new QVBoxLayout(container);
+              column->setContentsMargins(0, 0, 0, 0);
+              column->setSpacing(2);
+              auto* button = named(new QPushButton(glyph, container), name);
+              button->setFixedSize(60, 60);
+              button->setStyleSheet(QStringLiteral("QPushButton { font-size: 32px; }"));
+              QObject::connect(button, &QPushButton::clicked, w, slot);
+              column->addWidget(button);
+              column->addWidget(small_caption(caption, container));
+              row->addWidget(container);
+              return button;
+          };
+    w->add_files_btn
+        = glyph_button(QStringLiteral("📄"), QStringLiteral("Add Files"), "add_files_btn", &MainWindow::add_files);
+    w->add_folder_btn
+        = glyph_button(QStringLiteral("📁"), QStringLiteral("Add Folder"), "add_folder_btn", &MainWindow::add_folder);
+    w->clear_list_btn = glyph_button(QStringLiteral("🗑️"), QStringLiteral("Clear List"), "clear_list_btn",
+                                     &MainWindow::clear_file_list);
+
+    auto* search = new QWidget(w);
+    auto* search_row = new QHBoxLayout(search);
+    search_row->setContentsMargins(0, 0, 0, 0);
+    search_row->setSpacing(0);
+    w->search_box = named(new QLineEdit(search), "search_box");
+    w->search_box->setPlaceholderText(QStringLiteral("🔍 Search files..."));
+    w->search_box->setMinimumHeight(30);
+    QObject::connect(w->search_box, &QLineEdit::textChanged, w, &MainWindow::on_search_text_changed);
+    w->search_clear_btn = named(new QPushButton(QStringLiteral("✕"), search), "search_clear_btn");
+    w->search_clear_btn->setFixedSize(30, 30);
+    w->search_clear_btn->setCursor(Qt::PointingHandCursor);
+    w->search_clear_btn->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; background-color: transparent; color: #666; font-size: 16px; font-weight: bold; }"
+        " QPushButton:hover { color: #f44336; background-color: rgba(244, 67, 54, 0.1); border-radius: 15px; }"));
+    w->search_clear_btn->hide();
+    QObject::connect(w->search_clear_btn, &QPushButton::clicked, w, &MainWindow::clear_search);
+    search_row->addWidget(w->search_box);
+    search_row->addWidget(w->search_clear_btn);
+    row->addWidget(search, 1);
+
+    auto* start = new QWidget(w);
+    auto* start_column = new QVBoxLayout(start);
+    start_column->setContentsMargins(0, 0, 0, 0);
+    start_column->setSpacing(2);
+    w->start_server_btn = named(new QPushButton(QStringLiteral("▶"), start), "start_server_btn");
+    w->start_server_btn->setFixedSize(60, 60);
+    w->start_server_btn->setEnabled(true);
+    w->start_server_btn->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: #4CAF50; color: white; font-size: 32px; }"
+                       " QPushButton:hover:enabled { background-color: #45a049; }"
+                       " QPushButton:pressed { background-color: #3d8b40; }"
+                       " QPushButton:disabled { background-color: #BDBDBD; color: #757575; }"));
+    QObject::connect(w->start_server_btn, &QPushButton::clicked, w, &MainWindow::toggle_server);
+    w->server_label = named(small_caption(QStringLiteral("Start Server"), start), "server_label");
+    start_column->addWidget(w->start_server_btn);
+    start_column->addWidget(w->server_label);
+    row->addWidget(start);
+}
+
+QGroupBox* UIManager::create_file_section()
+{
+    MainWindow* w = &main_window;
+    auto* group = new QGroupBox(QStringLiteral("File Queue"), w);
+    auto* layout = new QVBoxLayout(group);
+
+    auto* header = new QWidget(group);
+    auto* header_row = new QHBoxLayout(header);
+    header_row->setContentsMargins(15, 0, 15, 0);
+    w->header_checkbox = named(new QCheckBox(header), "header_checkbox");
+    w->header_checkbox->setTristate(true);
+    w->header_checkbox->setCheckState(Qt::Unchecked);
+    QObject::connect(w->header_checkbox, &QCheckBox::stateChanged, w, &MainWindow::on_header_checkbox_changed);
+    header_row->addWidget(w->header_checkbox);
+    header_row->addStretch();
+    header_row->addWidget(new QLabel(QStringLiteral("Mode:"), header));
+    w->mode_combo = named(new QComboBox(header), "mode_combo");
+    w->mode_combo->addItems({QStringLiteral("USB Backend"), QStringLiteral("HTTP Server")});
+    QObject::connect(w->mode_combo, &QComboBox::currentIndexChanged, w, &MainWindow::on_mode_changed);
+    header_row->addWidget(w->mode_combo);
+    w->ip_label = named(new QLabel(header), "ip_label");
+    w->ip_label->setStyleSheet(QStringLiteral("color: #2196F3; font-weight: bold; margin-left: 10px;"));
+    w->ip_label->hide();
+    header_row->addWidget(w->ip_label);
+    layout->addWidget(header);
+
+    auto* tree = named(new ZoomableTreeWidget(w), "file_tree");
+    w->file_tree = tree;
+    tree->setHeaderLabels({QString(), QStringLiteral("Filename"), QStringLiteral("Size"), QStringLiteral("Status"),
+                           QStringLiteral("Path")});
+    const int widths[] = {50, 250, 100, 80, 300};
+    for (int column = 0; column < 5; ++column)
+        tree->setColumnWidth(column, widths[column]);
+    tree->setAlternatingRowColors(true);
+    tree->header()->setSectionResizeMode(4, QHeaderView::Stretch);
+    tree->setSortingEnabled(true);
+    tree->sortItems(3, Qt::AscendingOrder);
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->setUniformRowHeights(true);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(tree, &QWidget::customContextMenuRequested, w, &MainWindow::show_context_menu);
+    w->progress_delegate = named(new ProgressDelegate(tree, tree), "progress_delegate");
+    tree->setItemDelegate(w->progress_delegate);
+    layout->addWidget(tree);
+
+    w->file_count_label = named(new QLabel(QStringLiteral("0 files, 0 B total"), group), "file_count_label");
+    layout->addWidget(w->file_count_label);
+    return group;
+}
+
+QGroupBox* UIManager::create_progress_section()
+{
+    MainWindow* w = &main_window;
+    auto* group = new QGroupBox(QStringLiteral("Transfer Progress"), w);
+    group->setMaximumHeight(180);
+    auto* layout = new QVBoxLayout(group);
+
+    auto* current_row = new QHBoxLayout();
+    current_row->addWidget(new QLabel(QStringLiteral("Current:"), group));
+    w->current_file_label = named(new QLabel(QStringLiteral("No transfer in progress"), group), "current_file_label");
+    current_row->addWidget(w->current_file_label);
+    current_row->addStretch();
+    layout->addLayout(current_row);
+
+    w->current_progress = named(new QProgressBar(group), "current_progress");
+    w->current_progress->setTextVisible(true);
+    w->current_progress->setFormat(QStringLiteral("%p%"));
+    layout->addWidget(w->current_progress);
+
+    auto* overall_row = new QHBoxLayout();
+    overall_row->addWidget(new QLabel(QStringLiteral("Overall:"), group));
+    w->overall_label = named(new QLabel(QStringLiteral("0 / 0 files"), group), "overall_label");
+    overall_row->addWidget(w->overall_label);
+    overall_row->addStretch();
+    w->eta_label = named(new QLabel(QStringLiteral("ETA: --:--:--"), group), "eta_label");
+    overall_row->addWidget(w->eta_label);
+    layout->addLayout(overall_row);
+
+    w->overall_progress = named(new QProgressBar(group), "overall_progress");
+    w->overall_progress->setTextVisible(true);
+    layout->addWidget(w->overall_progress);
+
+    auto* speed_row = new QHBoxLayout();
+    w->speed_label = named(new QLabel(QStringLiteral("Speed: 0 MB/s"), group), "speed_label");
+    speed_row->addWidget(w->speed_label);
+    speed_row->addStretch();
+    w->session_time_label = named(new QLabel(group), "session_time_label");
+    speed_row->addWidget(w->session_time_label);
+    layout->addLayout(speed_row);
+    return group;
+}
+
+QGroupBox* UIManager::create_log_section()
+{
+    MainWindow* w = &main_window;
+    auto* group = new QGroupBox(QStringLiteral("Activity Log"), w);
+    auto* layout = new QVBoxLayout(group);
+    w->log_text = named(new QTextEdit(group), "log_text");
+    w->log_text->setReadOnly(true);
+    w->log_text->setMinimumHeight(100);
+    layout->addWidget(w->log_text);
+    return group;
+}
+
+void UIManager::create_status_bar()
+{
+    MainWindow* w = &main_window;
+    auto* bar = new QStatusBar(w);
+    w->setStatusBar(bar);
+    w->connection_status = named(new QLabel(QStringLiteral("🔴 Not connected"), bar), "connection_status");
+    bar->addPermanentWidget(w->connection_status);
+}

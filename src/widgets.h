@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QSet>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <tuple>
+
+class FileManager;
+class MainWindow;
+
+// A splitter handle that folds the pane below it into the pane above on a
+// double-click, and shows a solid bar while that pane is collapsed.
+class CustomSplitterHandle final : public QSplitterHandle
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CustomSplitterHandle)
+
+public:
+    CustomSplitterHandle(Qt::Orientation orientation, QSplitter* parent);
+
+    bool is_collapsed = false;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class CustomSplitter final : public QSplitter
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CustomSplitter)
+
+public:
+    explicit CustomSplitter(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // QSplitter::setSizes is not virtual: size changes that must be announced
+    // go through this one.
+    void setSizes(const QList<int>& sizes);
+
+signals:
+    void sizes_changed();
+
+protected:
+    QSplitterHandle* createHandle() override;
+};
+
+// Sets every handle's collapsed mark from the current pane sizes.
+void mark_collapsed_handles(QSplitter* splitter);
+
+// A queue row, ordered by transfer status when the table sorts by Status.
+class FileTreeWidgetItem final : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem& other) const override;
+    std::tuple<int, qint64, QString> _get_status_sort_tuple() const;
+};
+
+// The queue table: Ctrl+wheel zooms its font, a plain Space is reported.
+class ZoomableTreeWidget final : public QTreeWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ZoomableTreeWidget)
+
+public:
+    explicit ZoomableTreeWidget(MainWindow* main_window);
+
+    void apply_zoom();
+
+    FileManager* file_manager = nullptr;
+    int zoom_level = 0;
+    int base_font_size = 9;
+    int min_zoom = -5;
+    int max_zoom = 10;
+
+signals:
+    void space_pressed();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Paints each row's transfer progress as a bar behind the row.
+class ProgressDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProgressDelegate)
+
+public:
+    ProgressDelegate(QTreeWidget* tree_widget, QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    void set_progress(const QString& file_name, int percent);
+    void mark_skipped(const QString& file_name);
+    void clear_all();
+    void set_theme_color(const QString& hex_color);
+
+    QTreeWidget* tree_widget = nullptr;
+    QHash<QString, int> progress_data;
+    QSet<QString> skipped_files;
+    QColor progress_color{33, 150, 243, 50};
+    QColor skipped_color{244, 67, 54, 80};
+};
