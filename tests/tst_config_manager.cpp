@@ -1,54 +1,14 @@
 #include "config_manager.h"
+#include "support/stdout_capture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
-
-// Collects what the code under test prints to standard output.
-class StdoutCapture final
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_saved = ::dup(STDOUT_FILENO);
-        m_file = std::tmpfile();
-        ::dup2(::fileno(m_file), STDOUT_FILENO);
-    }
-    ~StdoutCapture() { restore(); }
-    Q_DISABLE_COPY_MOVE(StdoutCapture)
-
-    QString text()
-    {
-        restore();
-        std::rewind(m_file);
-        QByteArray bytes;
-        char buffer[4096];
-        while (const size_t n = std::fread(buffer, 1, sizeof buffer, m_file))
-            bytes.append(buffer, qsizetype(n));
-        return QString::fromUtf8(bytes);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        ::dup2(m_saved, STDOUT_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    int m_saved = -1;
-    std::FILE* m_file = nullptr;
-};
 
 // JSON values compare as their compact text, which QCOMPARE can print.
 QString json_text(const nlohmann::ordered_json& value)
