@@ -1,0 +1,310 @@
+#include "cli_options.h"
+#include "cli_session.h"
+#include "dbi_protocol.h"
+#include "fake_console.h"
+#include "usb_session_recorder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+const QDateTime FIXED_TIME(QDate(2026, 12, 15), QTime(14, 2, 11));
+
+USBHandler::Timing fast_timing()
+{
+    USBHandler::Timing timing;
+    timing.sleep = [](int) { QThread::msleep(2); };
+    return timing;
+}
+
+struct CapturedSession
+{
+    CapturedSession()
+    {
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        CliSession::Io io;
+        io.out = &out;
+        io.err = &err;
+        io.now = [] { return FIXED_TIME; };
+        session = std::make_unique<CliSession>(io);
+    }
+    QStringList out_lines() const { return QString::fromUtf8(out.data()).split(QLatin1Char('\n')); }
+
+    QBuffer out;
+    QBuffer err;
+    std::unique_ptr<CliSession> session;
+};
+
+QString write_preset(const QString& dir, const QByteArray& json)
+{
+    const QString path = dir + QStringLiteral("/queue.dbi");
+    write_file(path, json);
+    return path;
+}
+
+} // namespace
+
+class TestCli final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("usb with paths") << QStringList{"usb", "a.nsp", "dir"} << int(CliOptions::Action::serve)
+                                        << QStringList{"a.nsp", "dir"};
+        QTest::newRow("dash path after --")
+            << QStringList{"usb", "--", "-odd.nsp"} << int(CliOptions::Action::serve) << QStringList{"-odd.nsp"};
+        QTest::newRow("help") << QStringList{"--help"} << int(CliOptions::Action::help) << QStringList{};
+        QTest::newRow("help after mode") << QStringList{"usb", "-h"} << int(CliOptions::Action::help) << QStringList{};
+        QTest::newRow("version") << QStringList{"--version"} << int(CliOptions::Action::version) << QStringList{};
+        QTest::newRow("nothing") << QStringList{} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("usb without path")
+            << QStringList{"usb"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("unknown mode") << QStringList{"ftp", "a"} << int(CliOptions::Action::usage_error)
+                                      << QStringList{};
+        QTest::newRow("unknown option") << QStringList{"usb", "--fast", "a"} << int(CliOptions::Action::usage_error)
+                                        << QStringList{};
+    }
+
+    void parseArguments()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, action);
+        QFETCH(QStringList, paths);
+        const CliOptions options = parse_cli_arguments(args);
+        QCOMPARE(int(options.action), action);
+        QCOMPARE(options.paths, paths);
+        QCOMPARE(options.error.isEmpty(), action != int(CliOptions::Action::usage_error));
+    }
+
+    void sessionFilesFromFoldersAndPresets()
+    {
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        QDir().mkpath(d + "/x");
+        QDir().mkpath(d + "/y");
+        write_file(d + "/x/game.nsp", "1");
+        write_file(d + "/y/game.nsp", "2");
+        write_file(d + "/single.xci", "3");
+        write_file(d + "/readme.txt", "4");
+
+        // Files and folders: the later game.nsp replaces the earlier one in its place.
+        FileList files = collect_session_files({d + "/single.xci", d + "/x", d + "/y", d + "/readme.txt"}, nullptr);
+        QCOMPARE(files.keys(), (QStringList{"single.xci", "game.nsp"}));
+        QCOMPARE(files.value("game.nsp"), QFileInfo(d + "/y/game.nsp").canonicalFilePath());
+
+        // A preset serves its checked entries that exist, in its order.
+        const QString preset
+            = write_preset(d,
+                           QStringLiteral(R"({"name":"q","files":[{"path":"%1/single.xci","checked":false},)"
+                                          R"({"path":"%1/x/game.nsp","checked":true},{"path":"%1/gone.nsp"}]})")
+                               .arg(d)
+                               .toUtf8());
+        QString error;
+        files = collect_session_files({preset}, &error);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(files.keys(), QStringList{"game.nsp"});
+        QCOMPARE(files.value("game.nsp"), d + "/x/game.nsp");
+
+        write_file(preset, "{broken");
+        files = collect_session_files({preset}, &error);
+        QVERIFY(files.isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+
+    void sessionFromConnectToExit()
+    {
+        QTemporaryDir tmp;
+        const QByteArray content = pattern_bytes(300'000, 7);
+        write_file(tmp.filePath("a.nsp"), content);
+        FakeConsole console;
+        console.plug();
+
+        QByteArray received;
+        std::thread dbi([&] {
+            console.wait_for_opened(1);
+            console.list();
+            console.file_range("a.nsp", 0, 0x4000);
+            received = console.file_range("a.nsp", 0, quint32(content.size())).data;
+            console.exit();
+        });
+        CapturedSession captured;
+        const int status
+            = captured.session->run_usb(FileList{{"a.nsp", tmp.filePath("a.nsp")}}, console.backend(), fast_timing());
+        dbi.join();
+
+        QCOMPARE(status, 0);
+        QCOMPARE(received, content);
+        const QStringList lines = captured.out_lines();
+        const QStringList expected{
+            "14:02:11 info Starting USB server with 1 files",
+            "14:02:11 info Starting USB handler...",
+            "14:02:11 success Connected to Switch via USB",
+            "14:02:11 info Waiting for DBI commands...",
+            "14:02:11 info Sending list of 1 files...",
+            "14:02:11 info Sending: a.nsp",
+            "14:02:11 success Finished: a.nsp",
+            "14:02:11 info DBI requested exit.",
+            "14:02:11 success All transfers complete!",
+            "Session Complete!",
+            "",
+            "Installed: 1",
+            "Skipped: 0",
+            "Time: 00:00:00",
+            "",
+        };
+        QCOMPARE(lines, expected);
+        // Without a terminal, progress comes as plain lines on standard error.
+        const QString err = QString::fromUtf8(captured.err.data());
+        QVERIFY2(err.startsWith("progress: a.nsp "), qPrintable(err));
+        QVERIFY(!err.contains(QLatin1Char('\r')));
+    }
+
+    void failedSessionsExitWithOne_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("last_log");
+        QTest::newRow("no console") << false << "error Failed to connect to Switch";
+        QTest::newRow("short header") << true << "error Command loop error:";
+    }
+
+    void failedSessionsExitWithOne()
+    {
+        QFETCH(bool, plugged);
+        QFETCH(QString, last_log);
+        FakeConsole console;
+        if (plugged)
+            console.plug();
+        std::thread dbi([&] {
+            if (plugged && console.wait_for_opened(1))
+                console.send(QByteArray("DBI0\x03\0\0\0\0\0", 10));
+        });
+        CapturedSession captured;
+        const int status
+            = captured.session->run_usb(FileList{{"a.nsp", "/nowhere/a.nsp"}}, console.backend(), fast_timing());
+        dbi.join();
+        QCOMPARE(status, 1);
+        const QString out = QString::fromUtf8(captured.out.data());
+        QVERIFY2(out.contains("14:02:11 " + last_log), qPrintable(out));
+        QVERIFY(out.contains("Session failed.\n\nInstalled: 0\nSkipped: 0\nTime: 00:00:00\n"));
+    }
+
+    void stopWhileWaitingForCommands()
+    {
+        FakeConsole console;
+        console.plug();
+        CapturedSession captured;
+        QTimer::singleShot(300, captured.session.get(), [&] { captured.session->request_stop(); });
+        const int status
+            = captured.session->run_usb(FileList{{"a.nsp", "/nowhere/a.nsp"}}, console.backend(), fast_timing());
+        QCOMPARE(status, 0);
+        const QStringList lines = captured.out_lines();
+        QVERIFY(lines.contains("14:02:11 info Waiting for DBI commands..."));
+        QVERIFY(lines.contains("14:02:11 info USB Server stopped"));
+        QVERIFY(lines.contains("Session stopped."));
+    }
+
+    // The real program as a process.
+    void processUsageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stderr_text");
+        QTest::newRow("no arguments") << QStringList{} << 2 << "missing mode";
+        QTest::newRow("no path") << QStringList{"usb"} << 2 << "needs at least one PATH";
+        QTest::newRow("unknown mode") << QStringList{"serve", "x"} << 2 << "unknown mode: serve";
+        QTest::newRow("no supported files")
+            << QStringList{"usb", "/nonexistent/a.nsp"} << 2 << "No supported files found";
+    }
+
+    void processUsageErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, stderr_text);
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), args);
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), status);
+        QVERIFY2(QString::fromUtf8(cli.readAllStandardError()).contains(stderr_text), qPrintable(stderr_text));
+    }
+
+    void processHelpAndVersion()
+    {
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"--help"});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QString help = QString::fromUtf8(cli.readAllStandardOutput());
+        QVERIFY(help.startsWith("Usage: corvane-cli usb PATH..."));
+        QVERIFY(help.contains("Exit status:"));
+
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"--version"});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(cli.readAllStandardOutput(), QByteArray("corvane-cli " CORVANE_VERSION "\n"));
+    }
+
+    // A folder or a preset as PATH, then SIGTERM while the worker waits for a
+    // console that never comes.
+    void processServesUntilTerminated_data()
+    {
+        QTest::addColumn<bool>("as_preset");
+        QTest::addColumn<QString>("first_line");
+        QTest::newRow("folder") << false << "info Starting USB server with 2 files";
+        QTest::newRow("preset") << true << "info Starting USB server with 1 files";
+    }
+
+    void processServesUntilTerminated()
+    {
+        QFETCH(bool, as_preset);
+        QFETCH(QString, first_line);
+        QTemporaryDir tmp;
+        write_file(tmp.filePath("a.nsp"), "a");
+        write_file(tmp.filePath("b.nsz"), "b");
+        write_file(tmp.filePath("c.txt"), "c");
+        QString path = tmp.path();
+        if (as_preset) {
+            path = write_preset(
+                tmp.path(),
+                QStringLiteral(R"({"files":[{"path":"%1/a.nsp","checked":true},{"path":"%1/b.nsz","checked":false}]})")
+                    .arg(tmp.path())
+                    .toUtf8());
+        }
+
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", path});
+        QVERIFY(cli.waitForStarted());
+        QString out;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
+        QVERIFY2(out.section(QLatin1Char('\n'), 0, 0).endsWith(first_line), qPrintable(out));
+
+        QElapsedTimer timer;
+        timer.start();
+        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(cli.waitForFinished(10000));
+        QVERIFY2(timer.elapsed() < 3000, "the worker must stop promptly");
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        out += QString::fromUtf8(cli.readAllStandardOutput());
+        QVERIFY2(out.contains(" info USB Server stopped\n"), qPrintable(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
