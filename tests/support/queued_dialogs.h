@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dialog_provider.h"
+
+#include <QList>
+#include <QQueue>
+
+// Answers the window's dialogs from queues filled by the test and records
+// every dialog asked for. An empty queue answers "cancelled" / No.
+class QueuedDialogProvider final : public DialogProvider
+{
+public:
+    struct Call
+    {
+        QString kind; // "open_files", "open_file", "save_file", "directory", "question", "warning", "about"
+        QString title;
+        QString text; // start directory for pickers, message text for boxes
+        QString filter;
+    };
+
+    QStringList get_open_file_names(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter) override;
+    QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                               const QString& filter) override;
+    QString get_save_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                               const QString& filter) override;
+    QString get_existing_directory(QWidget* parent, const QString& caption, const QString& dir) override;
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void about(QWidget* parent, const QString& title, const QString& text) override;
+
+    QQueue<QStringList> next_file_names;
+    QQueue<QString> next_file_name;
+    QQueue<QString> next_directory;
+    QQueue<QMessageBox::StandardButton> next_answer;
+    QList<Call> calls;
+};
