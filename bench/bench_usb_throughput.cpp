@@ -1,0 +1,264 @@
+// USB session throughput: the worker serving a large file to a console that
+// costs nothing, against a plain read-and-write loop over the same device
+// interface, in the same run.
+//
+//   bench_usb_throughput [file GiB = 1] [passes = 8] [range MiB = 8] [rounds = 5]
+
+#include "dbi_protocol.h"
+#include "usb_handler.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace dbi_protocol;
+
+namespace {
+
+double cpu_seconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// DBI's side, generated on demand on the worker's own thread: a FILE_RANGE for
+// every range of every pass, then EXIT. Data is dropped as it arrives.
+class DiscardingConsole final : public UsbDevice
+{
+public:
+    DiscardingConsole(QString name, std::uint64_t file_size, int passes, std::uint32_t range_size,
+                      std::shared_ptr<std::uint64_t> written)
+        : m_written(std::move(written)), m_name(std::move(name)), m_file_size(file_size), m_passes(passes),
+          m_range_size(range_size)
+    { }
+
+    UsbTransferResult read(std::byte* buffer, std::size_t max_len, int) override
+    {
+        if (m_in.empty())
+            next_command();
+        QByteArray& front = m_in.front();
+        const std::size_t n = std::min(max_len, std::size_t(front.size()));
+        std::memcpy(buffer, front.constData(), n);
+        m_in.pop_front();
+        UsbTransferResult result;
+        result.transferred = n;
+        return result;
+    }
+
+    UsbTransferResult write(const std::byte*, std::size_t len, int) override
+    {
+        *m_written += len;
+        UsbTransferResult result;
+        result.transferred = len;
+        return result;
+    }
+
+private:
+    void next_command()
+    {
+        if (m_pass >= m_passes) {
+            m_in.push_back(header_bytes(CMD_TYPE_REQUEST, CMD_ID_EXIT, 0));
+            return;
+        }
+        const std::uint32_t size = std::uint32_t(std::min<std::uint64_t>(m_range_size, m_file_size - m_offset));
+        const QByteArray body = build_file_range_body(size, m_offset, m_name);
+        m_in.push_back(header_bytes(CMD_TYPE_REQUEST, CMD_ID_FILE_RANGE, std::uint32_t(body.size())));
+        m_in.push_back(body);
+        m_in.push_back(QByteArray(16, '\0'));
+        m_offset += size;
+        if (m_offset >= m_file_size) {
+            m_offset = 0;
+            ++m_pass;
+        }
+    }
+
+    std::shared_ptr<std::uint64_t> m_written;
+    QString m_name;
+    std::uint64_t m_file_size;
+    int m_passes;
+    std::uint32_t m_range_size;
+    int m_pass = 0;
+    std::uint64_t m_offset = 0;
+    std::deque<QByteArray> m_in;
+};
+
+class OneDeviceBackend final : public UsbBackend
+{
+public:
+    explicit OneDeviceBackend(std::unique_ptr<UsbDevice> device) : m_device(std::move(device)) { }
+    OpenResult open_console(const std::function<void()>&) override
+    {
+        OpenResult result;
+        result.status = m_device ? OpenStatus::opened : OpenStatus::not_found;
+        result.device = std::move(m_device);
+        return result;
+    }
+
+private:
+    std::unique_ptr<UsbDevice> m_device;
+};
+
+struct Figures
+{
+    double seconds = 0;
+    double cpu = 0;
+    std::uint64_t bytes = 0;
+    double mib_s() const { return double(bytes) / 1048576.0 / seconds; }
+    double cpu_per_gib() const { return cpu / (double(bytes) / 1073741824.0); }
+};
+
+Figures read_and_write(const QString& path, std::uint64_t file_size, int passes)
+{
+    auto written = std::make_shared<std::uint64_t>(0);
+    DiscardingConsole console(QString(), 0, 0, 0, written);
+    auto buffer = std::make_unique_for_overwrite<std::byte[]>(BUFFER_SEGMENT_DATA_SIZE);
+    Figures figures;
+    const double cpu0 = cpu_seconds();
+    QElapsedTimer timer;
+    timer.start();
+    for (int pass = 0; pass < passes; ++pass) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0)
+            return figures;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.get(), BUFFER_SEGMENT_DATA_SIZE);
+            if (n <= 0)
+                break;
+            console.write(buffer.get(), std::size_t(n), 0);
+        }
+        ::close(fd);
+    }
+    figures.seconds = double(timer.nsecsElapsed()) / 1e9;
+    figures.cpu = cpu_seconds() - cpu0;
+    figures.bytes = *written;
+    if (figures.bytes != file_size * std::uint64_t(passes))
+        std::fprintf(stderr, "reference moved %llu bytes\n", static_cast<unsigned long long>(figures.bytes));
+    return figures;
+}
+
+// On a thread of its own, like the worker.
+Figures run_reference(const QString& path, std::uint64_t file_size, int passes)
+{
+    Figures figures;
+    std::thread thread([&] { figures = read_and_write(path, file_size, passes); });
+    thread.join();
+    return figures;
+}
+
+Figures run_worker(const QString& path, std::uint64_t file_size, int passes, std::uint32_t range_size,
+                   bool with_receiver, std::uint64_t& reports)
+{
+    auto written = std::make_shared<std::uint64_t>(0);
+    auto device
+        = std::make_unique<DiscardingConsole>(QStringLiteral("big.nsp"), file_size, passes, range_size, written);
+    auto backend = std::make_shared<OneDeviceBackend>(std::move(device));
+    USBHandler handler(FileList{{"big.nsp", path}}, backend);
+    // Reports go to this thread as queued calls, as they do to the window.
+    QObject receiver;
+    if (with_receiver)
+        QObject::connect(
+            &handler, &USBHandler::progress_updated, &receiver, [&reports] { ++reports; }, Qt::QueuedConnection);
+
+    Figures figures;
+    const double cpu0 = cpu_seconds();
+    QElapsedTimer timer;
+    timer.start();
+    handler.start();
+    handler.wait();
+    figures.seconds = double(timer.nsecsElapsed()) / 1e9;
+    figures.cpu = cpu_seconds() - cpu0;
+    QCoreApplication::sendPostedEvents(&receiver, QEvent::MetaCall);
+    // Besides the data: an ACK and a RESPONSE header per range, and EXIT's answer.
+    const std::uint64_t ranges = std::uint64_t(passes) * ((file_size + range_size - 1) / range_size);
+    figures.bytes = file_size * std::uint64_t(passes);
+    if (*written != figures.bytes + HEADER_SIZE * (2 * ranges + 1))
+        std::fprintf(stderr, "worker moved %llu bytes\n", static_cast<unsigned long long>(*written));
+    return figures;
+}
+
+Figures median(std::vector<Figures> runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const Figures& a, const Figures& b) { return a.mib_s() < b.mib_s(); });
+    return runs[runs.size() / 2];
+}
+
+void print(const char* what, const Figures& f)
+{
+    std::printf("  %-20s %9.1f MiB/s  %6.3f CPU s/GiB  (%.2f s)\n", what, f.mib_s(), f.cpu_per_gib(), f.seconds);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const double file_gib = args.size() > 1 ? args[1].toDouble() : 1.0;
+    const int passes = args.size() > 2 ? args[2].toInt() : 8;
+    const std::uint32_t range_mib = args.size() > 3 ? args[3].toUInt() : 8;
+    const int rounds = args.size() > 4 ? args[4].toInt() : 5;
+    const auto file_size = std::uint64_t(file_gib * 1073741824.0);
+
+    // A sparse file: reads come from the page cache, so the disk is not what
+    // is measured.
+    QTemporaryFile file;
+    if (!file.open() || !file.resize(qint64(file_size))) {
+        std::fprintf(stderr, "cannot create the %llu-byte test file\n", static_cast<unsigned long long>(file_size));
+        return 2;
+    }
+    file.close();
+
+    std::printf("USB session throughput: %.2f GiB file read %d times, ranges of %u MiB, writes of %zu KiB, %d rounds\n",
+                file_gib, passes, range_mib, BUFFER_SEGMENT_DATA_SIZE / 1024, rounds);
+    // Warm the page cache so the first round does not pay for it.
+    run_reference(file.fileName(), file_size, 1);
+
+    // The worker raises a progress report per 1 MiB write. In the program
+    // each is a queued call to the window; at these speeds that is tens of
+    // thousands a second, so the worker is measured with such a receiver and
+    // without one (its own cost alone).
+    enum Kind { reference_kind, worker_kind, bare_worker_kind, kinds };
+    const char* names[kinds] = {"reference", "worker", "worker, no receiver"};
+    std::vector<Figures> runs[kinds];
+    std::uint64_t reports = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("round %d\n", round + 1);
+        // Rotate the order: the machine is shared and noisy.
+        for (int i = 0; i < kinds; ++i) {
+            const int kind = (i + round) % kinds;
+            if (kind == reference_kind)
+                runs[kind].push_back(run_reference(file.fileName(), file_size, passes));
+            else
+                runs[kind].push_back(
+                    run_worker(file.fileName(), file_size, passes, range_mib * 1048576u, kind == worker_kind, reports));
+            print(names[kind], runs[kind].back());
+        }
+    }
+    std::printf("median of %d rounds:\n", rounds);
+    Figures medians[kinds];
+    for (int kind = 0; kind < kinds; ++kind) {
+        medians[kind] = median(runs[kind]);
+        print(names[kind], medians[kind]);
+    }
+    std::printf("progress reports delivered: %llu\n", static_cast<unsigned long long>(reports));
+    for (const int kind : {worker_kind, bare_worker_kind}) {
+        const double ratio = medians[kind].mib_s() / medians[reference_kind].mib_s();
+        std::printf("%s / reference: throughput %.1f %% (target >= 90 %%: %s), CPU per GiB x%.2f\n", names[kind],
+                    ratio * 100.0, ratio >= 0.9 ? "met" : "NOT met",
+                    medians[kind].cpu_per_gib() / medians[reference_kind].cpu_per_gib());
+    }
+    return 0;
+}
