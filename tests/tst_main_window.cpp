@@ -1,4 +1,5 @@
 #include "config_manager.h"
+#include "file_operations.h"
 #include "main_window.h"
 #include "server_operations.h"
 #include "support/queued_dialogs.h"
@@ -618,6 +619,58 @@ private slots:
             + QRegularExpression::escape(end) + QStringLiteral("$"));
         QVERIFY2(header.match(text).hasMatch(), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral(".000000")));
+    }
+
+    void intakeRoutesFillTheTable()
+    {
+        QTemporaryDir games;
+        const auto make = [&](const QString& name, int size) {
+            QFile file(games.filePath(name));
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(size, 'x'));
+        };
+        make(QStringLiteral("Tom & Jerry <EU>.nsp"), 1536);
+        make(QStringLiteral("notes.txt"), 10);
+        make(QStringLiteral("sub/b.XCI"), 900);
+
+        auto window = make_window();
+        // Add Files: unsupported names are skipped, the folder is remembered.
+        m_dialogs->next_file_names.enqueue(
+            {games.filePath(QStringLiteral("Tom & Jerry <EU>.nsp")), games.filePath(QStringLiteral("notes.txt"))});
+        window->add_files_btn->click();
+        QCOMPARE(m_dialogs->calls.last().title, QStringLiteral("Select Files"));
+        QCOMPARE(m_dialogs->calls.last().filter,
+                 QStringLiteral("Switch Files (*.nsp *.nsz *.xci *.xcz);;All Files (*)"));
+        QCOMPARE(window->file_tree->topLevelItemCount(), 1);
+        QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ Added 1 files"));
+        QCOMPARE(QString::fromStdString(window->config->get("last_file_directory").get<std::string>()),
+                 QFileInfo(games.path()).absoluteFilePath());
+
+        // Add Folder walks sub-folders; rows start checked and Queued.
+        m_dialogs->next_directory.enqueue(games.path());
+        window->add_folder_btn->click();
+        QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ Added 2 files from folder"));
+        QCOMPARE(window->file_tree->topLevelItemCount(), 2);
+        QCOMPARE(window->file_count_label->text(), QStringLiteral("Selected: 2 / 2 files, 2.4 KB / 2.4 KB total"));
+        QCOMPARE(window->header_checkbox->checkState(), Qt::Checked);
+        QCOMPARE(window->file_tree->topLevelItem(0)->text(3), QStringLiteral("Queued"));
+
+        // A cancelled dialog changes nothing.
+        window->add_files_btn->click();
+        QCOMPARE(window->file_tree->topLevelItemCount(), 2);
+
+        window->clear_list_btn->click();
+        QCOMPARE(window->file_tree->topLevelItemCount(), 0);
+        QVERIFY(window->file_manager->file_list.isEmpty());
+        QCOMPARE(window->file_count_label->text(), QStringLiteral("Selected: 0 / 0 files, 0.0 B / 0.0 B total"));
+        QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ File list cleared"));
+
+        // Handed-over paths: empty and missing lines are skipped.
+        window->handle_external_files(games.filePath(QStringLiteral("sub/b.XCI"))
+                                      + QStringLiteral("\n\n/missing.nsp\n"));
+        QCOMPARE(window->file_tree->topLevelItemCount(), 1);
+        QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ External: Added 1 files"));
     }
 
     void modeChangeUpdatesLabels()
