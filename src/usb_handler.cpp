@@ -182,7 +182,8 @@ void USBHandler::process_list_command()
     const QByteArray payload = build_list_payload(file_list);
     write_header(CMD_TYPE_RESPONSE, CMD_ID_LIST, std::uint32_t(payload.size()));
     read_acknowledgement();
-    write_all(reinterpret_cast<const std::byte*>(payload.constData()), std::size_t(payload.size()), DEFAULT_TIMEOUT_MS);
+    write_all(reinterpret_cast<const std::byte*>(payload.constData()), std::size_t(payload.size()),
+              m_timing.default_timeout_ms);
 }
 
 void USBHandler::process_file_range_command(std::uint32_t data_size)
@@ -194,7 +195,7 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     const std::size_t want = std::min<std::size_t>(data_size, MAX_FILE_RANGE_BODY_SIZE);
     if (m_body_buffer.size() < want)
         m_body_buffer.resize(want);
-    const std::size_t got = want == 0 ? 0 : read_some(m_body_buffer.data(), want, DEFAULT_TIMEOUT_MS);
+    const std::size_t got = want == 0 ? 0 : read_some(m_body_buffer.data(), want, m_timing.default_timeout_ms);
     const Decoded<FileRangeRequest> request = decode_file_range_body(m_body_buffer.data(), got);
     if (!request)
         throw ProtocolFailure{request.error};
@@ -299,7 +300,7 @@ void USBHandler::stream_range(const QString& name, std::uint64_t offset, std::ui
 void USBHandler::write_header(std::uint32_t command_type, std::uint32_t command_id, std::uint32_t data_size)
 {
     const Header header = build_header(command_type, command_id, data_size);
-    write_all(header.data(), header.size(), DEFAULT_TIMEOUT_MS);
+    write_all(header.data(), header.size(), m_timing.default_timeout_ms);
 }
 
 void USBHandler::read_acknowledgement()

@@ -19,6 +19,22 @@
 #include <optional>
 #include <vector>
 
+// How a USBHandler waits between connect attempts, reads the wall clock and
+// limits its short exchanges.
+// Tests replace them so that thirty one-second misses take no time.
+struct UsbHandlerTiming
+{
+    // Sleep `ms` milliseconds; the default wakes at once on stop().
+    std::function<void(int ms)> sleep;
+    // Wall-clock seconds, the time base of the reported speed.
+    std::function<double()> now;
+    // The time limit of the header writes, the LIST payload write and the
+    // FILE_RANGE body read; a console that misses it loses that exchange
+    // only.
+    static constexpr int DEFAULT_TIMEOUT_MS = 5000;
+    int default_timeout_ms = DEFAULT_TIMEOUT_MS;
+};
+
 // Serves one USB session on its own thread: finds the console, answers DBI's
 // commands from its snapshot of the queue, streams the requested ranges from
 // disk and reconnects after a lost link. Reaches the GUI through signals only.
@@ -28,19 +44,9 @@ class USBHandler final : public SessionWorker
     Q_DISABLE_COPY_MOVE(USBHandler)
 
 public:
-    // How the worker waits between connect attempts and reads the wall clock.
-    // Tests replace them so that thirty one-second misses take no time.
-    struct Timing
-    {
-        // Sleep `ms` milliseconds; the default wakes at once on stop().
-        std::function<void(int ms)> sleep;
-        // Wall-clock seconds, the time base of the reported speed.
-        std::function<double()> now;
-    };
+    using Timing = UsbHandlerTiming;
+    static constexpr int DEFAULT_TIMEOUT_MS = UsbHandlerTiming::DEFAULT_TIMEOUT_MS;
 
-    // The time limit of the header writes, the LIST payload write and the
-    // FILE_RANGE body read; a console that misses it loses that exchange only.
-    static constexpr int DEFAULT_TIMEOUT_MS = 5000;
     // Waits "without time limit" are made of transfers this long, so a stop
     // is seen within one slice and no byte already moved is lost.
     static constexpr int WAIT_SLICE_MS = 200;

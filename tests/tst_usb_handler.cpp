@@ -210,6 +210,90 @@ private slots:
         QCOMPARE(last.transferred_bytes, 200'000 + (isData ? qint64(size) : 0));
     }
 
+    void percentAndCompletion_data()
+    {
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<quint32>("rangeSize");
+        QTest::addColumn<QStringList>("events");
+        // 0.29 * 100 is a little below 29 in floating point.
+        QTest::newRow("290,000 of 1,000,000") << qint64(1'000'000) << 290'000u << QStringList{"file_progress a.nsp 28"};
+        QTest::newRow("just below 99 %") << qint64(1'000'000) << 989'999u << QStringList{"file_progress a.nsp 98"};
+        QTest::newRow("99 % exactly") << qint64(1'000'000) << 990'000u
+                                      << QStringList{"file_progress a.nsp 99", "complete a.nsp",
+                                                     log_line("success", "Finished: a.nsp")};
+        // An empty file sends nothing, shows 0 % and is complete at once.
+        QTest::newRow("empty file") << qint64(0) << 200'000u
+                                    << QStringList{"file_progress a.nsp 0", "complete a.nsp",
+                                                   log_line("success", "Finished: a.nsp")};
+    }
+
+    void percentAndCompletion()
+    {
+        QFETCH(qint64, fileSize);
+        QFETCH(quint32, rangeSize);
+        QFETCH(QStringList, events);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(A);
+        const QByteArray content = pattern_bytes(fileSize, 9);
+        QVERIFY(write_file(path, content));
+        UsbTestSession session(FileList{{A, path}});
+
+        const qint64 available = std::min<qint64>(rangeSize, fileSize);
+        QVERIFY(session.console.file_range(A, 0, rangeSize, available).data == content.left(available));
+        session.console.exit();
+        QVERIFY(session.finish());
+        QStringList expected = session_start();
+        expected << log_line("info", "Sending: a.nsp") << events << log_line("info", "DBI requested exit.")
+                 << "all_complete";
+        QCOMPARE(session.recorder->events_without_progress(), expected);
+    }
+
+    // A console that misses a limited wait loses that exchange only: no
+    // report, no reconnect, and the next command is served.
+    void timedOutExchangeIsDropped_data()
+    {
+        QTest::addColumn<QString>("stall");
+        QTest::newRow("FILE_RANGE body never sent") << "body";
+        QTest::newRow("LIST answer never taken") << "list header";
+        QTest::newRow("LIST payload never taken") << "list payload";
+    }
+
+    void timedOutExchangeIsDropped()
+    {
+        QFETCH(QString, stall);
+        Files files(200'000);
+        UsbTestSession session(files.list, true, false, 300);
+        FakeConsole& console = session.console;
+        console.set_write_mode(FakeConsole::WriteMode::blocking);
+
+        if (stall == QLatin1String("body")) {
+            console.send_command(CMD_ID_FILE_RANGE, 30);
+            QCOMPARE(console.receive_exactly(16), header_bytes(CMD_TYPE_ACK, CMD_ID_FILE_RANGE, 30));
+        } else {
+            console.send_command(CMD_ID_LIST, 0);
+            if (stall == QLatin1String("list payload")) {
+                QCOMPARE(console.receive_exactly(16), header_bytes(CMD_TYPE_RESPONSE, CMD_ID_LIST, 6));
+                console.send(QByteArray(16, '\0'));
+                QVERIFY(console.wait_for_host_write());
+            }
+        }
+        // Past the limit, the worker is back at reading headers.
+        QTest::qWait(600);
+        QVERIFY(console.wait_for_host_read());
+        QCOMPARE(console.pending_out(), qsizetype(0));
+
+        QVERIFY(console.file_range(A, 0, 200'000).data == files.a);
+        console.exit();
+        QVERIFY(session.finish());
+        const QStringList events = session.recorder->events_without_progress();
+        QVERIFY(!events.contains(LOST));
+        QVERIFY(!events.contains(DISCONNECTED));
+        QCOMPARE(events.filter(QStringLiteral("log error")), QStringList());
+        QCOMPARE(events.last(), QStringLiteral("all_complete"));
+        QCOMPARE(session.recorder->reports.size(), std::size_t(1));
+    }
+
     void unknownName()
     {
         Files files(1000);

@@ -87,7 +87,7 @@ namespace {
 std::mutex sleeps_mutex;
 }
 
-UsbTestSession::UsbTestSession(const FileList& files, bool plugged, bool real_sleep)
+UsbTestSession::UsbTestSession(const FileList& files, bool plugged, bool real_sleep, int default_timeout_ms)
 {
     if (plugged)
         console.plug();
@@ -102,6 +102,7 @@ UsbTestSession::UsbTestSession(const FileList& files, bool plugged, bool real_sl
         };
     }
     timing.now = [reads = clock_reads] { return double(++*reads); };
+    timing.default_timeout_ms = default_timeout_ms;
     handler = std::make_unique<USBHandler>(files, console.backend(), timing);
     recorder = std::make_unique<UsbSessionRecorder>(*handler);
     handler->start();

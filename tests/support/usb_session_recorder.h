@@ -51,7 +51,8 @@ bool write_file(const QString& path, const QByteArray& bytes);
 // recorded; the clock advances one second per reading.
 struct UsbTestSession
 {
-    explicit UsbTestSession(const FileList& files, bool plugged = true, bool real_sleep = false);
+    explicit UsbTestSession(const FileList& files, bool plugged = true, bool real_sleep = false,
+                            int default_timeout_ms = USBHandler::DEFAULT_TIMEOUT_MS);
     ~UsbTestSession();
     UsbTestSession(const UsbTestSession&) = delete;
     UsbTestSession& operator=(const UsbTestSession&) = delete;
