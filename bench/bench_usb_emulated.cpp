@@ -1,0 +1,236 @@
+// USB session throughput through the real libusb code: the worker serving a
+// file to the console emulated on umockdev, next to a plain libusb loop of
+// 1 MiB bulk writes to the same emulation, in the same run. The emulation is
+// far faster than a USB 2.0 link, so the ratio shows what the worker and its
+// libusb layer cost on top of libusb itself, not link speed.
+//
+//   bench_usb_emulated [file MiB = 256] [passes = 2] [range MiB = 8] [rounds = 5]
+//
+// Needs libumockdev-preload; the program loads it by starting itself again
+// when it is missing. Build without sanitizers.
+
+#include "umockdev_console.h"
+#include "usb_handler.h"
+#include "usb_libusb.h"
+
+#include <libusb.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t MiB = 1024 * 1024;
+
+double cpu_seconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+struct Figure
+{
+    double mib_per_s = 0;
+    double cpu_s_per_gib = 0;
+};
+
+struct Measure
+{
+    Measure()
+    {
+        timer.start();
+        cpu_start = cpu_seconds();
+    }
+    Figure done(std::uint64_t bytes) const
+    {
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        const double gib = double(bytes) / double(1024 * MiB);
+        return {double(bytes) / double(MiB) / seconds, (cpu_seconds() - cpu_start) / gib};
+    }
+    QElapsedTimer timer;
+    double cpu_start = 0;
+};
+
+// The console takes `total` bytes in transfers of at most 1 MiB and drops them.
+QString drain(UmockdevConsole& console, std::uint64_t total)
+{
+    std::uint64_t got = 0;
+    QByteArray piece;
+    while (got < total) {
+        if (QString e = console.receive_from_host(std::size_t(std::min<std::uint64_t>(MiB, total - got)), &piece);
+            !e.isEmpty())
+            return e;
+        got += std::uint64_t(piece.size());
+    }
+    return {};
+}
+
+struct ContextExit
+{
+    void operator()(libusb_context* ctx) const { libusb_exit(ctx); }
+};
+struct HandleClose
+{
+    void operator()(libusb_device_handle* handle) const { libusb_close(handle); }
+};
+
+// Reference: synchronous 1 MiB bulk writes straight through libusb.
+Figure plain_libusb(UmockdevConsole& console, std::uint64_t total)
+{
+    libusb_context* raw = nullptr;
+    if (libusb_init(&raw) != LIBUSB_SUCCESS)
+        return {};
+    const std::unique_ptr<libusb_context, ContextExit> ctx(raw);
+    const std::unique_ptr<libusb_device_handle, HandleClose> handle(
+        libusb_open_device_with_vid_pid(ctx.get(), UmockdevConsole::vendor_id, UmockdevConsole::product_id));
+    if (!handle || libusb_claim_interface(handle.get(), 0) != LIBUSB_SUCCESS)
+        return {};
+    std::vector<unsigned char> buffer(MiB, 0x5a);
+
+    const Measure measure;
+    ConsoleScript console_side([&] { return drain(console, total); });
+    for (std::uint64_t sent = 0; sent < total;) {
+        const int len = int(std::min<std::uint64_t>(MiB, total - sent));
+        int transferred = 0;
+        const int rc
+            = libusb_bulk_transfer(handle.get(), UmockdevConsole::out_endpoint, buffer.data(), len, &transferred, 5000);
+        if (rc != LIBUSB_SUCCESS) {
+            std::fprintf(stderr, "plain write failed: %s\n", libusb_error_name(rc));
+            return {};
+        }
+        sent += std::uint64_t(transferred);
+    }
+    if (const QString e = console_side.result(); !e.isEmpty()) {
+        std::fprintf(stderr, "plain loop console: %s\n", qPrintable(e));
+        return {};
+    }
+    const Figure figure = measure.done(total);
+    libusb_release_interface(handle.get(), 0);
+    return figure;
+}
+
+// The worker serving `passes` readings of the file in ranges, as DBI reads.
+Figure worker_session(UmockdevConsole& console, const FileList& files, std::uint64_t file_size, int passes,
+                      std::uint32_t range)
+{
+    USBHandler::Timing timing;
+    timing.sleep = [](int) {}; // the wait after the port reset is not what is measured
+    USBHandler handler(files, make_libusb_backend(), timing);
+    handler.start();
+    const QString name = files.keys().first();
+
+    // The first header read shows the worker connected and polling.
+    if (!console.wait_for_host_read(std::chrono::milliseconds(10000))) {
+        std::fprintf(stderr, "the worker did not connect\n");
+        return {};
+    }
+    const Measure measure;
+    ConsoleScript console_side([&]() -> QString {
+        for (int pass = 0; pass < passes; ++pass) {
+            for (std::uint64_t offset = 0; offset < file_size; offset += range) {
+                const auto size = std::uint32_t(std::min<std::uint64_t>(range, file_size - offset));
+                if (QString e = console.dbi_request_range(name, offset, size); !e.isEmpty())
+                    return e;
+                if (QString e = drain(console, size); !e.isEmpty())
+                    return e;
+            }
+        }
+        return QString();
+    });
+    const QString error = console_side.result();
+    const Figure figure = measure.done(file_size * std::uint64_t(passes));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "worker session console: %s\n", qPrintable(error));
+        return {};
+    }
+    if (const QString e = console.dbi_exit(); !e.isEmpty())
+        std::fprintf(stderr, "EXIT: %s\n", qPrintable(e));
+    handler.wait();
+    return figure;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int arg(int argc, char** argv, int index, int fallback)
+{
+    return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!UmockdevConsole::preload_active()) {
+        const char* old = std::getenv("LD_PRELOAD");
+        const std::string preload
+            = old && *old ? std::string(old) + ":libumockdev-preload.so.0" : std::string("libumockdev-preload.so.0");
+        setenv("LD_PRELOAD", preload.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        std::perror("cannot start again with libumockdev-preload");
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    const int file_mib = arg(argc, argv, 1, 256);
+    const int passes = arg(argc, argv, 2, 2);
+    const auto range = std::uint32_t(arg(argc, argv, 3, 8)) * std::uint32_t(MiB);
+    const int rounds = arg(argc, argv, 4, 5);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.nsp"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        QByteArray block(qsizetype(MiB), Qt::Uninitialized);
+        for (qsizetype i = 0; i < block.size(); ++i)
+            block[i] = char((i * 131) >> 3);
+        for (int i = 0; i < file_mib; ++i)
+            file.write(block);
+    }
+    FileList files;
+    files.insert(QStringLiteral("bench.nsp"), path);
+    const std::uint64_t file_size = std::uint64_t(file_mib) * MiB;
+    const std::uint64_t total = file_size * std::uint64_t(passes);
+
+    UmockdevConsole console;
+    console.plug();
+
+    std::vector<double> plain_rate, plain_cpu, worker_rate, worker_cpu;
+    for (int round = 0; round < rounds; ++round) {
+        const Figure plain = plain_libusb(console, total);
+        const Figure worker = worker_session(console, files, file_size, passes, range);
+        if (plain.mib_per_s <= 0 || worker.mib_per_s <= 0)
+            return 1;
+        plain_rate.push_back(plain.mib_per_s);
+        plain_cpu.push_back(plain.cpu_s_per_gib);
+        worker_rate.push_back(worker.mib_per_s);
+        worker_cpu.push_back(worker.cpu_s_per_gib);
+        std::printf("round %d: plain libusb %.0f MiB/s, worker %.0f MiB/s\n", round + 1, plain.mib_per_s,
+                    worker.mib_per_s);
+    }
+    std::printf("USB through libusb against the emulated console, %d MiB x %d passes, %u MiB ranges, "
+                "median of %d rounds:\n",
+                file_mib, passes, unsigned(range / MiB), rounds);
+    std::printf("  plain libusb 1 MiB writes: %8.1f MiB/s  %6.2f CPU s/GiB\n", median(plain_rate), median(plain_cpu));
+    std::printf("  USBHandler session:        %8.1f MiB/s  %6.2f CPU s/GiB\n", median(worker_rate), median(worker_cpu));
+    std::printf("  ratio worker / plain:      %8.2f\n", median(worker_rate) / median(plain_rate));
+    console.unplug();
+    return 0;
+}
