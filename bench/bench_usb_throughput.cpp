@@ -124,7 +124,7 @@ Figures read_and_write(const QString& path, std::uint64_t file_size, int passes)
 {
     auto written = std::make_shared<std::uint64_t>(0);
     DiscardingConsole console(QString(), 0, 0, 0, written);
-    auto buffer = std::make_unique_for_overwrite<std::byte[]>(BUFFER_SEGMENT_DATA_SIZE);
+    auto buffer = std::make_unique<std::byte[]>(BUFFER_SEGMENT_DATA_SIZE);
     Figures figures;
     const double cpu0 = cpu_seconds();
     QElapsedTimer timer;

@@ -266,7 +266,7 @@ void USBHandler::stream_range(const QString& name, std::uint64_t offset, std::ui
         throw ProtocolFailure{QStringLiteral("Cannot seek to %1 in %2: %3").arg(offset).arg(path, file.errorString())};
 
     if (!m_data_buffer)
-        m_data_buffer = std::make_unique_for_overwrite<std::byte[]>(BUFFER_SEGMENT_DATA_SIZE);
+        m_data_buffer = std::make_unique<std::byte[]>(BUFFER_SEGMENT_DATA_SIZE);
 
     std::uint64_t remaining = size;
     while (remaining > 0) {
