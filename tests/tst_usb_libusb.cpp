@@ -195,6 +195,17 @@ private slots:
         }
         QCOMPARE(events.last(), QStringLiteral("all_complete"));
         QCOMPARE(events.count(LOST), 0);
+
+        // Port reset, then configuration 1, then interface 0 claimed.
+        const QStringList log = console->control_log();
+        const qsizetype reset = log.indexOf(QStringLiteral("RESET -> ok"));
+        const qsizetype configured = log.indexOf(QStringLiteral("SETCONFIGURATION 1 -> ok"));
+        const auto claimed = std::find_if(log.begin(), log.end(), [](const QString& entry) {
+            return entry == QLatin1String("CLAIMINTERFACE 0 -> ok")
+                || entry == QLatin1String("DISCONNECT_CLAIM 0 -> ok");
+        });
+        QVERIFY2(reset >= 0 && configured > reset && claimed - log.begin() > configured,
+                 qPrintable(log.join(QStringLiteral(", "))));
         QCOMPARE(session.recorder->statuses,
                  (std::vector<ConnectionStatus>{ConnectionStatus::CONNECTING, ConnectionStatus::CONNECTED}));
         QVERIFY(!session.handler->is_running);
@@ -311,6 +322,45 @@ private slots:
         QCOMPARE(second_half.result(), QString());
         QVERIFY(session.finish());
         QVERIFY(session.recorder->events.contains(QStringLiteral("complete %1").arg(name)));
+    }
+
+    void newSessionAfterAPulledCable()
+    {
+        // The user stops a session that lost its console; the console comes
+        // back and the next session must find and claim it as if new.
+        console->plug();
+        {
+            Session first(files->list, 100ms);
+            QVERIFY(first.recorder->wait_for(CONNECTED));
+            QVERIFY(console->wait_for_host_read());
+            console->unplug();
+            QVERIFY(first.recorder->wait_for(LOST));
+            QTRY_VERIFY_WITH_TIMEOUT((first.recorder->flush(), first.recorder->statuses.size() >= 4), 10000);
+            QElapsedTimer timer;
+            timer.start();
+            first.handler->stop();
+            QVERIFY2(timer.elapsed() < 1500, qPrintable(QStringLiteral("stop() took %1 ms").arg(timer.elapsed())));
+            first.recorder->flush();
+            QCOMPARE(first.recorder->statuses,
+                     (std::vector<ConnectionStatus>{ConnectionStatus::CONNECTING, ConnectionStatus::CONNECTED,
+                                                    ConnectionStatus::DISCONNECTED, ConnectionStatus::CONNECTING,
+                                                    ConnectionStatus::DISCONNECTED}));
+        }
+        console->plug();
+        Session second(files->list);
+        QVERIFY(second.recorder->wait_for(CONNECTED));
+        ConsoleScript script([&]() -> QString {
+            QStringList names;
+            if (QString e = console->dbi_list(&names); !e.isEmpty())
+                return e;
+            const QString name = QStringLiteral("gämma ☃.nsz");
+            if (QString e = read_ranges(*console, *files, name, 0, 200'000, 200'000); !e.isEmpty())
+                return e;
+            return console->dbi_exit();
+        });
+        QCOMPARE(script.result(), QString());
+        QVERIFY(second.finish());
+        QCOMPARE(second.recorder->events.last(), QStringLiteral("all_complete"));
     }
 
     void slowConsoleLosesNoBytes()
