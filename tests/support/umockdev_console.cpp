@@ -720,10 +720,23 @@ UmockdevConsole::UmockdevConsole() : m_core(std::make_shared<Core>())
     if (fd >= 0)
         ::close(fd);
 
-    const char* hub_attributes[] = {"busnum", "1",        "devnum", "1",         "speed", "480",  "bConfigurationValue",
-                                    "1",      "idVendor", "1d6b",   "idProduct", "0002",  nullptr};
-    const char* hub_properties[] = {"SUBSYSTEM", "usb", "DEVTYPE", "usb_device",           "BUSNUM", "001",
-                                    "DEVNUM",    "001", "DEVNAME", "/dev/bus/usb/001/001", nullptr};
+    // clang-format off
+    const char* hub_attributes[] = {
+        "busnum", "1",
+        "devnum", "1",
+        "speed", "480",
+        "bConfigurationValue", "1",
+        "idVendor", "1d6b",
+        "idProduct", "0002",
+        nullptr};
+    const char* hub_properties[] = {
+        "SUBSYSTEM", "usb",
+        "DEVTYPE", "usb_device",
+        "BUSNUM", "001",
+        "DEVNUM", "001",
+        "DEVNAME", "/dev/bus/usb/001/001",
+        nullptr};
+    // clang-format on
     GCharPtr hub(umockdev_testbed_add_devicev(core.testbed.get(), "usb", "usb1", nullptr,
                                               const_cast<gchar**>(hub_attributes),
                                               const_cast<gchar**>(hub_properties)));
@@ -788,30 +801,28 @@ int UmockdevConsole::plug(const PlugOptions& options)
     dev->descriptors.insert(dev->descriptors.end(), config.begin(), config.end());
 
     const std::string address = std::to_string(dev->address);
-    const char* attributes[] = {"busnum",
-                                "1",
-                                "devnum",
-                                address.c_str(),
-                                "speed",
-                                "480",
-                                "bConfigurationValue",
-                                "1",
-                                "bNumConfigurations",
-                                "1",
-                                "bMaxPacketSize0",
-                                "64",
-                                "idVendor",
-                                "057e",
-                                "idProduct",
-                                "3000",
-                                "manufacturer",
-                                "Nintendo Co., Ltd.",
-                                "product",
-                                "Nintendo Switch",
-                                nullptr};
-    const char* properties[]
-        = {"SUBSYSTEM",          "usb",     "DEVTYPE",      "usb_device", "BUSNUM", "001", "DEVNUM", devnum, "DEVNAME",
-           dev->devnode.c_str(), "PRODUCT", "57e/3000/100", nullptr};
+    // clang-format off
+    const char* attributes[] = {
+        "busnum", "1",
+        "devnum", address.c_str(),
+        "speed", "480",
+        "bConfigurationValue", "1",
+        "bNumConfigurations", "1",
+        "bMaxPacketSize0", "64",
+        "idVendor", "057e",
+        "idProduct", "3000",
+        "manufacturer", "Nintendo Co., Ltd.",
+        "product", "Nintendo Switch",
+        nullptr};
+    const char* properties[] = {
+        "SUBSYSTEM", "usb",
+        "DEVTYPE", "usb_device",
+        "BUSNUM", "001",
+        "DEVNUM", devnum,
+        "DEVNAME", dev->devnode.c_str(),
+        "PRODUCT", "57e/3000/100",
+        nullptr};
+    // clang-format on
     GCharPtr syspath(umockdev_testbed_add_devicev(core.testbed.get(), "usb", "1-1", core.hub_syspath.c_str(),
                                                   const_cast<gchar**>(attributes), const_cast<gchar**>(properties)));
     if (!syspath)
