@@ -2,7 +2,7 @@
 // costs nothing, against a plain read-and-write loop over the same device
 // interface, in the same run.
 //
-//   bench_usb_throughput [file GiB = 1] [passes = 8] [range MiB = 8] [rounds = 5]
+//   bench_usb_throughput [file GiB = 0.5] [passes = 16] [range MiB = 8] [rounds = 7]
 
 #include "dbi_protocol.h"
 #include "usb_handler.h"
@@ -206,18 +206,31 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const double file_gib = args.size() > 1 ? args[1].toDouble() : 1.0;
-    const int passes = args.size() > 2 ? args[2].toInt() : 8;
+    const double file_gib = args.size() > 1 ? args[1].toDouble() : 0.5;
+    const int passes = args.size() > 2 ? args[2].toInt() : 16;
     const std::uint32_t range_mib = args.size() > 3 ? args[3].toUInt() : 8;
-    const int rounds = args.size() > 4 ? args[4].toInt() : 5;
+    const int rounds = args.size() > 4 ? args[4].toInt() : 7;
     const auto file_size = std::uint64_t(file_gib * 1073741824.0);
 
-    // A sparse file: reads come from the page cache, so the disk is not what
-    // is measured.
+    // A file of real bytes that stays in the page cache: reads copy memory as
+    // they would from a warm library, and the disk is not what is measured.
     QTemporaryFile file;
-    if (!file.open() || !file.resize(qint64(file_size))) {
-        std::fprintf(stderr, "cannot create the %llu-byte test file\n", static_cast<unsigned long long>(file_size));
+    if (!file.open()) {
+        std::fprintf(stderr, "cannot create the test file\n");
         return 2;
+    }
+    {
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (qsizetype i = 0; i < block.size(); ++i)
+            block[i] = char((i * 131) ^ (i >> 9));
+        for (std::uint64_t written = 0; written < file_size; written += std::uint64_t(block.size())) {
+            const qint64 n = qint64(std::min<std::uint64_t>(file_size - written, std::uint64_t(block.size())));
+            if (file.write(block.constData(), n) != n) {
+                std::fprintf(stderr, "cannot write the %llu-byte test file\n",
+                             static_cast<unsigned long long>(file_size));
+                return 2;
+            }
+        }
     }
     file.close();
 
