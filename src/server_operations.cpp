@@ -52,14 +52,7 @@ void ServerManager::start_usb_server() { }
 
 void ServerManager::stop_usb_server()
 {
-    if (usb_handler) {
-        usb_handler->stop();
-        usb_handler.reset();
-    }
-    _set_server_ui_state(false);
-    main_window.file_manager->reset_items_visuals();
-    if (main_window.taskbar_manager)
-        main_window.taskbar_manager->hide_progress();
+    end_session(usb_handler);
     main_window.log(QStringLiteral("info"), QStringLiteral("USB Server stopped"));
     main_window.current_file_label->setText(QStringLiteral("Server stopped"));
 }
@@ -69,9 +62,14 @@ void ServerManager::start_http_server() { }
 
 void ServerManager::stop_http_server()
 {
-    if (http_handler) {
-        http_handler->stop();
-        http_handler.reset();
+    end_session(http_handler);
+}
+
+void ServerManager::end_session(std::shared_ptr<SessionWorker>& worker)
+{
+    if (worker) {
+        worker->stop();
+        worker.reset();
     }
     _set_server_ui_state(false);
     main_window.file_manager->reset_items_visuals();

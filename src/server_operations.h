@@ -38,4 +38,8 @@ public:
     std::shared_ptr<SessionWorker> usb_handler;
     std::shared_ptr<SessionWorker> http_handler;
     QTimer* reconnect_timer = nullptr; // child of this manager
+
+private:
+    // Stops and drops a held worker and returns the window to its stopped look.
+    void end_session(std::shared_ptr<SessionWorker>& worker);
 };
