@@ -9,6 +9,11 @@ corvane_build_packages=(
     libusb-1.0-0-dev libboost-dev nlohmann-json3-dev
     fonts-dejavu-core
 )
+# What the program wants at run time beyond its libraries: a font with the
+# emoji its toolbar and status bar use.
+corvane_run_packages=(
+    fonts-noto-color-emoji
+)
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
     libbenchmark-dev

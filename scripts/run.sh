@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-corvane_install_missing "${corvane_build_packages[@]}"
+corvane_install_missing "${corvane_build_packages[@]}" "${corvane_run_packages[@]}"
 
 cmake -S . -B build $(corvane_generator) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVANE_SANITIZE=OFF -DCORVANE_WERROR=OFF -DCORVANE_BUILD_TESTS=OFF >/dev/null
