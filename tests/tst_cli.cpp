@@ -27,13 +27,14 @@ USBHandler::Timing fast_timing()
 
 struct CapturedSession
 {
-    CapturedSession()
+    explicit CapturedSession(bool terminal = false)
     {
         out.open(QIODevice::WriteOnly);
         err.open(QIODevice::WriteOnly);
         CliSession::Io io;
         io.out = &out;
         io.err = &err;
+        io.err_is_terminal = terminal;
         io.now = [] { return FIXED_TIME; };
         session = std::make_unique<CliSession>(io);
     }
@@ -200,6 +201,36 @@ private slots:
         const QString out = QString::fromUtf8(captured.out.data());
         QVERIFY2(out.contains("14:02:11 " + last_log), qPrintable(out));
         QVERIFY(out.contains("Session failed.\n\nInstalled: 0\nSkipped: 0\nTime: 00:00:00\n"));
+    }
+
+    // On a terminal the progress is one line redrawn in place, wiped before
+    // each activity line so the two never mix.
+    void terminalProgressRedrawsOneLine()
+    {
+        QTemporaryDir tmp;
+        const QByteArray content = pattern_bytes(3 * 1048576, 3);
+        write_file(tmp.filePath("a.nsp"), content);
+        FakeConsole console;
+        console.plug();
+        std::thread dbi([&] {
+            console.wait_for_opened(1);
+            console.file_range("a.nsp", 0, 0x4000);
+            console.file_range("a.nsp", 0, quint32(content.size()));
+            console.exit();
+        });
+        CapturedSession captured(true);
+        const int status
+            = captured.session->run_usb(FileList{{"a.nsp", tmp.filePath("a.nsp")}}, console.backend(), fast_timing());
+        dbi.join();
+        QCOMPARE(status, 0);
+
+        const QString err = QString::fromUtf8(captured.err.data());
+        const QString wipe = QStringLiteral("\r\033[2K");
+        QVERIFY2(err.startsWith(wipe + "a.nsp 33% | 1 / 1 files 33% | "), qPrintable(err));
+        QVERIFY(!err.contains(QLatin1Char('\n')));
+        // The last thing on standard error wipes the line for the next log line.
+        QVERIFY(err.endsWith(wipe));
+        QVERIFY(QString::fromUtf8(captured.out.data()).contains("14:02:11 success Finished: a.nsp\n"));
     }
 
     void stopWhileWaitingForCommands()
