@@ -9,11 +9,10 @@
 // Needs libumockdev-preload; the program loads it by starting itself again
 // when it is missing. Build without sanitizers.
 
-#include "umockdev_console.h"
-#include "usb_handler.h"
-#include "usb_libusb.h"
-
-#include <libusb.h>
+#include "support/umockdev_console.h"
+#include "transfer/usb/libusb_ptr.h"
+#include "transfer/usb/usb_handler.h"
+#include "transfer/usb/usb_libusb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -78,23 +77,14 @@ QString drain(UmockdevConsole& console, std::uint64_t total)
     return {};
 }
 
-struct ContextExit
-{
-    void operator()(libusb_context* ctx) const { libusb_exit(ctx); }
-};
-struct HandleClose
-{
-    void operator()(libusb_device_handle* handle) const { libusb_close(handle); }
-};
-
 // Reference: synchronous 1 MiB bulk writes straight through libusb.
 Figure plain_libusb(UmockdevConsole& console, std::uint64_t total)
 {
     libusb_context* raw = nullptr;
     if (libusb_init(&raw) != LIBUSB_SUCCESS)
         return {};
-    const std::unique_ptr<libusb_context, ContextExit> ctx(raw);
-    const std::unique_ptr<libusb_device_handle, HandleClose> handle(
+    const LibusbContextPtr ctx(raw);
+    const LibusbHandlePtr handle(
         libusb_open_device_with_vid_pid(ctx.get(), UmockdevConsole::vendor_id, UmockdevConsole::product_id));
     if (!handle || libusb_claim_interface(handle.get(), 0) != LIBUSB_SUCCESS)
         return {};

@@ -4,8 +4,8 @@
 //
 //   bench_usb_throughput [file GiB = 0.5] [passes = 16] [range MiB = 8] [rounds = 7]
 
-#include "dbi_protocol.h"
-#include "usb_handler.h"
+#include "transfer/usb/dbi_protocol.h"
+#include "transfer/usb/usb_handler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

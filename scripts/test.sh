@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}"
 
+./scripts/check-layout.sh src
+
 cmake -S . -B build $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
     -DCORVANE_SANITIZE=ON -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON
 cmake --build build -j "$(nproc)"

@@ -2,7 +2,8 @@
 // program's main against a socket name of the test's choosing:
 //   launch <app_id> [paths...]  hand over or become the first instance
 //   abandon <app_id>            listen, then end without cleaning up
-#include "single_instance.h"
+#include "gui/single_instance.h"
+#include "transfer/utility_functions.h"
 
 #include <QCoreApplication>
 

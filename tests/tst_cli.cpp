@@ -1,8 +1,8 @@
-#include "cli_options.h"
-#include "cli_session.h"
-#include "dbi_protocol.h"
-#include "fake_console.h"
-#include "usb_session_recorder.h"
+#include "cli/cli_options.h"
+#include "cli/cli_session.h"
+#include "support/fake_console.h"
+#include "support/usb_session_recorder.h"
+#include "transfer/usb/dbi_protocol.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -103,9 +103,10 @@ private slots:
         write_file(d + "/readme.txt", "4");
 
         // Files and folders: the later game.nsp replaces the earlier one in its place.
-        FileList files = collect_session_files({d + "/single.xci", d + "/x", d + "/y", d + "/readme.txt"}, nullptr);
-        QCOMPARE(files.keys(), (QStringList{"single.xci", "game.nsp"}));
-        QCOMPARE(files.value("game.nsp"), QFileInfo(d + "/y/game.nsp").canonicalFilePath());
+        auto files = collect_session_files({d + "/single.xci", d + "/x", d + "/y", d + "/readme.txt"});
+        QVERIFY(files);
+        QCOMPARE(files->keys(), (QStringList{"single.xci", "game.nsp"}));
+        QCOMPARE(files->value("game.nsp"), QFileInfo(d + "/y/game.nsp").canonicalFilePath());
 
         // A preset serves its checked entries that exist, in its order.
         const QString preset
@@ -114,16 +115,15 @@ private slots:
                                           R"({"path":"%1/x/game.nsp","checked":true},{"path":"%1/gone.nsp"}]})")
                                .arg(d)
                                .toUtf8());
-        QString error;
-        files = collect_session_files({preset}, &error);
-        QVERIFY(error.isEmpty());
-        QCOMPARE(files.keys(), QStringList{"game.nsp"});
-        QCOMPARE(files.value("game.nsp"), d + "/x/game.nsp");
+        files = collect_session_files({preset});
+        QVERIFY(files);
+        QCOMPARE(files->keys(), QStringList{"game.nsp"});
+        QCOMPARE(files->value("game.nsp"), d + "/x/game.nsp");
 
         write_file(preset, "{broken");
-        files = collect_session_files({preset}, &error);
-        QVERIFY(files.isEmpty());
-        QVERIFY(!error.isEmpty());
+        files = collect_session_files({preset});
+        QVERIFY(!files);
+        QVERIFY(!files.error().isEmpty());
     }
 
     void sessionFromConnectToExit()

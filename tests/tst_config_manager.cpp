@@ -1,5 +1,6 @@
-#include "config_manager.h"
 #include "support/stdout_capture.h"
+#include "support/temp_files.h"
+#include "transfer/config_manager.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +15,6 @@ namespace {
 QString json_text(const nlohmann::ordered_json& value)
 {
     return QString::fromStdString(value.dump());
-}
-
-QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The file as this platform lays it out.
@@ -103,7 +89,7 @@ private slots:
 
     void fileWithOnlyThemeKeepsItsKeysAndOrder()
     {
-        write_file(m_path, "{\"theme\": \"dark\", \"custom\": {\"a\": [1, 2.5, \"x\"]}}");
+        QVERIFY(write_file(m_path, "{\"theme\": \"dark\", \"custom\": {\"a\": [1, 2.5, \"x\"]}}"));
         ConfigManager config(m_path);
         QCOMPARE(json_text(config.get("theme")), QStringLiteral("\"dark\""));
         QCOMPARE(json_text(config.get("http_port")), QStringLiteral("8080"));
@@ -183,7 +169,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        write_file(m_path, content);
+        QVERIFY(write_file(m_path, content));
 
         StdoutCapture out;
         ConfigManager config(m_path);
@@ -256,10 +242,92 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, fallback);
         QFETCH(QString, expected);
-        write_file(m_path, content);
+        QVERIFY(write_file(m_path, content));
         const ConfigManager config(m_path);
         const auto value = config.get(key.toStdString(), nlohmann::ordered_json::parse(fallback.toStdString()));
         QCOMPARE(json_text(value), json_text(nlohmann::ordered_json::parse(expected.toStdString())));
+    }
+
+    // One table for the typed reads: the stored value when it has the wanted
+    // kind and range, else the fallback ("-" for none).
+    void typedReads_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text"); // get_text("v", "fb")
+        QTest::addColumn<QString>("integer"); // get_integer("v", -10, 10)
+        QTest::addColumn<QString>("sizes"); // get_sizes("v")
+
+        QTest::newRow("absent") << QByteArray("{}") << "fb"
+                                << "-"
+                                << "-";
+        QTest::newRow("text") << QByteArray(R"({"v":"dark"})") << "dark"
+                              << "-"
+                              << "-";
+        QTest::newRow("empty text") << QByteArray(R"({"v":""})") << ""
+                                    << "-"
+                                    << "-";
+        QTest::newRow("null") << QByteArray(R"({"v":null})") << "fb"
+                              << "-"
+                              << "-";
+        QTest::newRow("whole number") << QByteArray(R"({"v":-3})") << "fb"
+                                      << "-3"
+                                      << "-";
+        QTest::newRow("out of range") << QByteArray(R"({"v":11})") << "fb"
+                                      << "-"
+                                      << "-";
+        QTest::newRow("huge unsigned") << QByteArray(R"({"v":18446744073709551615})") << "fb"
+                                       << "-"
+                                       << "-";
+        QTest::newRow("fraction") << QByteArray(R"({"v":1.5})") << "fb"
+                                  << "-"
+                                  << "-";
+        QTest::newRow("boolean") << QByteArray(R"({"v":true})") << "fb"
+                                 << "-"
+                                 << "-";
+        QTest::newRow("sizes") << QByteArray(R"({"v":[300,0,200]})") << "fb"
+                               << "-"
+                               << "300,0,200";
+        QTest::newRow("empty list") << QByteArray(R"({"v":[]})") << "fb"
+                                    << "-"
+                                    << "-";
+        QTest::newRow("negative size") << QByteArray(R"({"v":[1,-1]})") << "fb"
+                                       << "-"
+                                       << "-";
+        QTest::newRow("size past int") << QByteArray(R"({"v":[2147483648]})") << "fb"
+                                       << "-"
+                                       << "-";
+        QTest::newRow("size not a number") << QByteArray(R"({"v":[1,"2"]})") << "fb"
+                                           << "-"
+                                           << "-";
+    }
+
+    void typedReads()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(QString, integer);
+        QFETCH(QString, sizes);
+        QVERIFY(write_file(m_path, content));
+        const ConfigManager config(m_path);
+
+        QCOMPARE(config.get_text("v", QStringLiteral("fb")), text);
+        const auto number = config.get_integer("v", -10, 10);
+        QCOMPARE(number ? QString::number(*number) : QStringLiteral("-"), integer);
+        const auto list = config.get_sizes("v");
+        QStringList parts;
+        if (list) {
+            for (const int size : *list)
+                parts.append(QString::number(size));
+        }
+        QCOMPARE(list ? parts.join(QLatin1Char(',')) : QStringLiteral("-"), sizes);
+    }
+
+    void typedReadsFallBackToTheBuiltInDefault()
+    {
+        const ConfigManager config(m_path);
+        QCOMPARE(config.get_text("theme"), QStringLiteral("auto"));
+        QCOMPARE(config.get_integer("http_port", 1, 65535), std::optional<qint64>(8080));
+        QVERIFY(!config.get_sizes("splitter_sizes"));
     }
 
     void setDoesNotTouchTheDefaultsOrTheDisk()
@@ -285,7 +353,7 @@ private slots:
     {
         // A plain file where the folder should be: nothing can be created there.
         const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
-        write_file(blocker, "x");
+        QVERIFY(write_file(blocker, "x"));
         {
             StdoutCapture out;
             ConfigManager config(blocker + QStringLiteral("/config.json"));
@@ -296,7 +364,7 @@ private slots:
 
         if (::geteuid() == 0)
             QSKIP("a read-only folder does not stop root from writing");
-        write_file(m_path, "{\"theme\": \"dark\"}");
+        QVERIFY(write_file(m_path, "{\"theme\": \"dark\"}"));
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         StdoutCapture out;
         ConfigManager config(m_path);

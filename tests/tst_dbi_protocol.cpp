@@ -1,5 +1,5 @@
-#include "dbi_protocol.h"
-#include "usb_session_recorder.h"
+#include "support/usb_session_recorder.h"
+#include "transfer/usb/dbi_protocol.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,9 +127,9 @@ private slots:
         QFETCH(quint32, rangeSize);
         QFETCH(quint64, rangeOffset);
         QFETCH(QString, name);
-        const Decoded<FileRangeRequest> decoded = decode_file_range_body(body);
+        const Result<FileRangeRequest> decoded = decode_file_range_body(body);
         QCOMPARE(bool(decoded), ok);
-        QCOMPARE(decoded.error.isEmpty(), ok);
+        QCOMPARE(decoded.error().isEmpty(), ok);
         if (!ok)
             return;
         QCOMPARE(decoded->range_size, rangeSize);

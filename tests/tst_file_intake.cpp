@@ -1,4 +1,5 @@
-#include "file_intake.h"
+#include "support/temp_files.h"
+#include "transfer/file_intake.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,18 +7,6 @@
 #include <QTest>
 
 #include <unistd.h>
-
-namespace {
-
-void write_file(const QString& path, const QByteArray& bytes = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(bytes);
-}
-
-} // namespace
 
 class TestFileIntake : public QObject
 {
@@ -58,11 +47,11 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString root = tmp.path();
-        write_file(root + "/x/game.nsp", "first");
-        write_file(root + "/y/game.nsp", "second");
-        write_file(root + "/top.xci");
-        write_file(root + "/notes.txt");
-        write_file(root + "/x/deep/inner.nsz");
+        QVERIFY(write_file(root + "/x/game.nsp", "first"));
+        QVERIFY(write_file(root + "/y/game.nsp", "second"));
+        QVERIFY(write_file(root + "/top.xci"));
+        QVERIFY(write_file(root + "/notes.txt"));
+        QVERIFY(write_file(root + "/x/deep/inner.nsz"));
         QVERIFY(QFile::link(root + "/x", root + "/linked_folder"));
         QVERIFY(QFile::link(root + "/top.xci", root + "/link_to_file.nsp"));
 
@@ -100,8 +89,8 @@ private slots:
         if (geteuid() == 0)
             QSKIP("root can list every folder");
         QTemporaryDir tmp;
-        write_file(tmp.path() + "/locked/a.nsp");
-        write_file(tmp.path() + "/open/b.nsp");
+        QVERIFY(write_file(tmp.path() + "/locked/a.nsp"));
+        QVERIFY(write_file(tmp.path() + "/open/b.nsp"));
         QFile::setPermissions(tmp.path() + "/locked", QFileDevice::Permissions());
         const QStringList found = walk_folder(tmp.path());
         QFile::setPermissions(tmp.path() + "/locked",
@@ -113,7 +102,7 @@ private slots:
     void takeInStoresCanonicalPath()
     {
         QTemporaryDir tmp;
-        write_file(tmp.path() + "/real/a.nsp");
+        QVERIFY(write_file(tmp.path() + "/real/a.nsp"));
         QVERIFY(QFile::link(tmp.path() + "/real", tmp.path() + "/via"));
         FileList list;
         take_in(list, tmp.path() + "/via/../via/a.nsp");
@@ -123,9 +112,9 @@ private slots:
     void collectPathsSkipsWhatIsNotAFile()
     {
         QTemporaryDir tmp;
-        write_file(tmp.path() + "/one.nsp");
-        write_file(tmp.path() + "/readme.txt");
-        write_file(tmp.path() + "/dir/two.xci");
+        QVERIFY(write_file(tmp.path() + "/one.nsp"));
+        QVERIFY(write_file(tmp.path() + "/readme.txt"));
+        QVERIFY(write_file(tmp.path() + "/dir/two.xci"));
         const QStringList found = collect_paths({"  " + tmp.path() + "/one.nsp ", "", tmp.path() + "/missing.nsp",
                                                  tmp.path() + "/readme.txt", tmp.path() + "/dir"});
         QCOMPARE(found.size(), 2);
@@ -154,11 +143,10 @@ private slots:
             << QByteArray(R"({"files":"@A@"})") << QStringList{"files|1"} << false;
         QTest::newRow("list at top level") << QByteArray("[1,2]") << QStringList{} << false;
         QTest::newRow("not json") << QByteArray("{nope") << QStringList{} << true;
-        QTest::newRow("entry not an object keeps earlier entries")
-            << QByteArray(R"({"files":[{"path":"@A@"},7,{"path":"@B@"}]})") << QStringList{"a.nsp|1"} << true;
+        QTest::newRow("entry not an object fails the whole preset")
+            << QByteArray(R"({"files":[{"path":"@A@"},7,{"path":"@B@"}]})") << QStringList{} << true;
         QTest::newRow("path not a text") << QByteArray(R"({"files":[{"path":5}]})") << QStringList{} << true;
-        QTest::newRow("name to path value not a text")
-            << QByteArray(R"({"a":"@A@","b":3})") << QStringList{"a|1"} << true;
+        QTest::newRow("name to path value not a text") << QByteArray(R"({"a":"@A@","b":3})") << QStringList{} << true;
     }
 
     void readPreset()
@@ -168,26 +156,29 @@ private slots:
         QFETCH(bool, fails);
 
         QTemporaryDir tmp;
-        write_file(tmp.path() + "/a.nsp");
-        write_file(tmp.path() + "/b.xci");
+        QVERIFY(write_file(tmp.path() + "/a.nsp"));
+        QVERIFY(write_file(tmp.path() + "/b.xci"));
         json.replace("@A@", (tmp.path() + "/a.nsp").toUtf8());
         json.replace("@B@", (tmp.path() + "/b.xci").toUtf8());
         json.replace("@M@", (tmp.path() + "/missing.nsp").toUtf8());
-        write_file(tmp.path() + "/p.dbi", json);
+        QVERIFY(write_file(tmp.path() + "/p.dbi", json));
 
-        const PresetContents preset = read_preset(tmp.path() + "/p.dbi");
+        const auto preset = read_preset(tmp.path() + "/p.dbi");
+        QCOMPARE(!preset, fails);
+        QCOMPARE(preset.error().isEmpty(), !fails);
         QStringList got;
-        for (const PresetEntry& e : preset.entries)
-            got.append(e.name + "|" + (e.checked ? "1" : "0"));
+        if (preset) {
+            for (const PresetEntry& e : *preset)
+                got.append(e.name + "|" + (e.checked ? "1" : "0"));
+        }
         QCOMPARE(got, expected);
-        QCOMPARE(!preset.error.isEmpty(), fails);
     }
 
     void readPresetMissingFileIsAnError()
     {
-        const PresetContents preset = read_preset(QStringLiteral("/nonexistent/dir/p.dbi"));
-        QVERIFY(preset.entries.isEmpty());
-        QVERIFY(!preset.error.isEmpty());
+        const auto preset = read_preset(QStringLiteral("/nonexistent/dir/p.dbi"));
+        QVERIFY(!preset);
+        QVERIFY(!preset.error().isEmpty());
     }
 };
 

@@ -1,10 +1,11 @@
-#include "config_manager.h"
-#include "file_operations.h"
-#include "main_window.h"
-#include "server_operations.h"
+#include "gui/file_operations.h"
+#include "gui/main_window.h"
+#include "gui/server_operations.h"
+#include "gui/theme_manager.h"
+#include "gui/widgets.h"
 #include "support/queued_dialogs.h"
-#include "theme_manager.h"
-#include "widgets.h"
+#include "support/temp_files.h"
+#include "transfer/config_manager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,12 +38,6 @@ public:
     }
     int stops = 0;
 };
-
-QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The menus as lines "menu|entry|shortcut", "-" for a separator.
 QStringList describe_menu(const QMenu* menu)

@@ -1,4 +1,5 @@
-#include "progress_tracker.h"
+#include "support/temp_files.h"
+#include "transfer/progress_tracker.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,16 +9,6 @@ using Interval = ProgressTracker::Interval;
 using Intervals = std::vector<Interval>;
 
 Q_DECLARE_METATYPE(Intervals)
-
-namespace {
-
-bool make_file(const QString& path, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.resize(size);
-}
-
-} // namespace
 
 class TestProgressTracker final : public QObject
 {

@@ -1,5 +1,5 @@
-#include "file_list.h"
-#include "utility_functions.h"
+#include "transfer/file_list.h"
+#include "transfer/utility_functions.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // The emulated console itself, driven with plain libusb calls: if these fail,
 // the integration tests of the libusb layer prove nothing.
 
-#include "umockdev_console.h"
+#include "support/umockdev_console.h"
 
-#include <libusb.h>
+#include "transfer/usb/libusb_ptr.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -16,27 +16,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-struct ContextExit
-{
-    void operator()(libusb_context* ctx) const { libusb_exit(ctx); }
-};
-struct HandleClose
-{
-    void operator()(libusb_device_handle* handle) const { libusb_close(handle); }
-};
-struct ConfigFree
-{
-    void operator()(libusb_config_descriptor* config) const { libusb_free_config_descriptor(config); }
-};
-struct DeviceListFree
-{
-    void operator()(libusb_device** list) const { libusb_free_device_list(list, 1); }
-};
-using ContextPtr = std::unique_ptr<libusb_context, ContextExit>;
-using HandlePtr = std::unique_ptr<libusb_device_handle, HandleClose>;
-using ConfigPtr = std::unique_ptr<libusb_config_descriptor, ConfigFree>;
-using DeviceListPtr = std::unique_ptr<libusb_device*, DeviceListFree>;
 
 struct Transfer
 {
@@ -96,15 +75,15 @@ class TestUsbEmulation : public QObject
 
 private:
     std::unique_ptr<UmockdevConsole> console;
-    ContextPtr ctx;
-    HandlePtr handle;
+    LibusbContextPtr ctx;
+    LibusbHandlePtr handle;
 
     // The console as libusb lists it, with its bus address; nullopt if absent.
     std::optional<int> listed_console_address()
     {
         libusb_device** raw = nullptr;
         const ssize_t count = libusb_get_device_list(ctx.get(), &raw);
-        const DeviceListPtr list(raw);
+        const LibusbDeviceListPtr list(raw);
         for (ssize_t i = 0; i < count; ++i) {
             libusb_device_descriptor d{};
             if (libusb_get_device_descriptor(raw[i], &d) == LIBUSB_SUCCESS && d.idVendor == 0x057E
@@ -163,7 +142,7 @@ private slots:
 
         libusb_device** raw = nullptr;
         const ssize_t count = libusb_get_device_list(ctx.get(), &raw);
-        const DeviceListPtr list(raw);
+        const LibusbDeviceListPtr list(raw);
         libusb_device* found = nullptr;
         bool root_hub = false;
         for (ssize_t i = 0; i < count; ++i) {
@@ -186,7 +165,7 @@ private slots:
 
         libusb_config_descriptor* raw_config = nullptr;
         QCOMPARE(libusb_get_active_config_descriptor(found, &raw_config), int(LIBUSB_SUCCESS));
-        const ConfigPtr config(raw_config);
+        const LibusbConfigPtr config(raw_config);
         QCOMPARE(int(config->bConfigurationValue), 1);
         QCOMPARE(int(config->bNumInterfaces), 1);
         QCOMPARE(config->interface[0].num_altsetting, 1);
@@ -215,7 +194,7 @@ private slots:
         QCOMPARE(libusb_get_configuration(handle.get(), &active), int(LIBUSB_SUCCESS));
         QCOMPARE(active, 1);
         // A second claimer is refused while we hold the interface.
-        HandlePtr second(libusb_open_device_with_vid_pid(ctx.get(), 0x057E, 0x3000));
+        LibusbHandlePtr second(libusb_open_device_with_vid_pid(ctx.get(), 0x057E, 0x3000));
         QVERIFY(second);
         QCOMPARE(libusb_claim_interface(second.get(), 0), int(LIBUSB_ERROR_BUSY));
         second.reset();

@@ -1,5 +1,5 @@
-#include "dbi_protocol.h"
-#include "usb_session_recorder.h"
+#include "support/usb_session_recorder.h"
+#include "transfer/usb/dbi_protocol.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,26 +27,6 @@ const QString CONNECTED = QStringLiteral("connection 2");
 const QString DISCONNECTED = QStringLiteral("connection 0");
 
 // Two files of known content in a temporary folder.
-struct Files
-{
-    explicit Files(qint64 size_a, qint64 size_b = 0)
-    {
-        a = pattern_bytes(size_a, 1);
-        b = pattern_bytes(size_b, 2);
-        write_file(path(A), a);
-        if (size_b > 0)
-            write_file(path(B), b);
-        list.insert(A, path(A));
-        if (size_b > 0)
-            list.insert(B, path(B));
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-    QByteArray a;
-    QByteArray b;
-    FileList list;
-};
 
 QStringList session_start()
 {
@@ -62,15 +42,17 @@ class TestUsbHandler final : public QObject
 private slots:
     void wholeSession()
     {
-        Files files(3'000'000, 2'500'000);
+        TestFiles files;
+        files.add(A, 3'000'000, 1);
+        files.add(B, 2'500'000, 2);
         UsbTestSession session(files.list);
         FakeConsole& console = session.console;
 
         QCOMPARE(console.list().payload, QByteArray("a.nsp\nb.nsp\n"));
         // Metadata reads register both files.
-        QVERIFY(console.file_range(A, 0, 0x4000).data == files.a.left(0x4000));
-        QVERIFY(console.file_range(B, 0, 0x4000).data == files.b.left(0x4000));
-        QVERIFY(console.file_range(B, 0x4000, 0x8000).data == files.b.mid(0x4000, 0x8000));
+        QVERIFY(console.file_range(A, 0, 0x4000).data == files.bytes(A).left(0x4000));
+        QVERIFY(console.file_range(B, 0, 0x4000).data == files.bytes(B).left(0x4000));
+        QVERIFY(console.file_range(B, 0x4000, 0x8000).data == files.bytes(B).mid(0x4000, 0x8000));
 
         struct Range
         {
@@ -85,7 +67,7 @@ private slots:
             {B, 1'200'000, 1'274'999}, {A, 1'900'000, 1'100'000}, {B, 2'400'000, 102'400},
         };
         for (const Range& range : ranges) {
-            const QByteArray& content = range.name == A ? files.a : files.b;
+            const QByteArray& content = range.name == A ? files.bytes(A) : files.bytes(B);
             const qint64 available = std::min(range.size, qint64(content.size()) - range.offset);
             const auto reply = console.file_range(range.name, quint64(range.offset), quint32(range.size), available);
             QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, quint32(range.size)));
@@ -137,7 +119,9 @@ private slots:
 
     void consoleResetsSelection()
     {
-        Files files(200'000, 300'000);
+        TestFiles files;
+        files.add(A, 200'000, 1);
+        files.add(B, 300'000, 2);
         UsbTestSession session(files.list);
         FakeConsole& console = session.console;
 
@@ -148,7 +132,7 @@ private slots:
         QVERIFY(session.recorder->wait_for(QStringLiteral("complete a.nsp")));
         console.file_range(A, 0, 0x4000); // a's start again: the selection restarted
         const auto again = console.file_range(A, 0, 200'000);
-        QVERIFY(again.data == files.a);
+        QVERIFY(again.data == files.bytes(A));
         console.exit();
         QVERIFY(session.finish());
 
@@ -188,12 +172,14 @@ private slots:
     {
         QFETCH(quint32, size);
         QFETCH(bool, isData);
-        Files files(400'000, 300'000);
+        TestFiles files;
+        files.add(A, 400'000, 1);
+        files.add(B, 300'000, 2);
         UsbTestSession session(files.list);
 
-        QVERIFY(session.console.file_range(A, 1000, size).data == files.a.mid(1000, size));
+        QVERIFY(session.console.file_range(A, 1000, size).data == files.bytes(A).mid(1000, size));
         // A data range of b shows in its report whether a got registered.
-        QVERIFY(session.console.file_range(B, 0, 200'000).data == files.b.left(200'000));
+        QVERIFY(session.console.file_range(B, 0, 200'000).data == files.bytes(B).left(200'000));
         session.console.exit();
         QVERIFY(session.finish());
 
@@ -262,7 +248,8 @@ private slots:
     void timedOutExchangeIsDropped()
     {
         QFETCH(QString, stall);
-        Files files(200'000);
+        TestFiles files;
+        files.add(A, 200'000, 1);
         UsbTestSession session(files.list, true, false, 300);
         FakeConsole& console = session.console;
         console.set_write_mode(FakeConsole::WriteMode::blocking);
@@ -283,7 +270,7 @@ private slots:
         QVERIFY(console.wait_for_host_read());
         QCOMPARE(console.pending_out(), qsizetype(0));
 
-        QVERIFY(console.file_range(A, 0, 200'000).data == files.a);
+        QVERIFY(console.file_range(A, 0, 200'000).data == files.bytes(A));
         console.exit();
         QVERIFY(session.finish());
         const QStringList events = session.recorder->events_without_progress();
@@ -296,7 +283,8 @@ private slots:
 
     void unknownName()
     {
-        Files files(1000);
+        TestFiles files;
+        files.add(A, 1000, 1);
         UsbTestSession session(files.list);
         const auto reply = session.console.file_range(QStringLiteral("missing.nsp"), 0, 200'000, 0);
         QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 200'000));
@@ -329,9 +317,10 @@ private slots:
         QFETCH(QByteArray, header);
         QFETCH(QByteArray, body);
         QFETCH(QString, failure);
-        Files files(300'000);
+        TestFiles files;
+        files.add(A, 300'000, 1);
         UsbTestSession session(files.list);
-        QVERIFY(session.console.file_range(A, 0, 300'000).data == files.a);
+        QVERIFY(session.console.file_range(A, 0, 300'000).data == files.bytes(A));
         const QByteArray before = session.console.host_bytes();
 
         session.console.send(header);
@@ -352,7 +341,8 @@ private slots:
 
     void hostileBodyLength()
     {
-        Files files(200'000);
+        TestFiles files;
+        files.add(A, 200'000, 1);
         UsbTestSession session(files.list);
         FakeConsole& console = session.console;
 
@@ -363,7 +353,7 @@ private slots:
         console.send(body);
         QCOMPARE(console.receive_exactly(16), header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 150'000));
         console.send(QByteArray(16, '\0'));
-        QVERIFY(console.receive_exactly(150'000) == files.a.mid(10, 150'000));
+        QVERIFY(console.receive_exactly(150'000) == files.bytes(A).mid(10, 150'000));
 
         // A body longer than the read bound: the name is cut, so unknown, and
         // the rest is dropped by the header check.
@@ -381,7 +371,8 @@ private slots:
 
     void unplugAndReplugMidRange()
     {
-        Files files(3'000'000);
+        TestFiles files;
+        files.add(A, 3'000'000, 1);
         UsbTestSession session(files.list);
         FakeConsole& console = session.console;
         console.set_write_mode(FakeConsole::WriteMode::blocking);
@@ -393,7 +384,7 @@ private slots:
         console.send(body);
         console.receive_exactly(16);
         console.send(QByteArray(16, '\0'));
-        QVERIFY(console.receive_exactly(1'048'576) == files.a.left(1'048'576));
+        QVERIFY(console.receive_exactly(1'048'576) == files.bytes(A).left(1'048'576));
         QVERIFY(console.wait_for_host_write());
         console.unplug();
         QVERIFY(session.recorder->wait_for(LOST));
@@ -402,7 +393,7 @@ private slots:
 
         // DBI asks again for what it lacks.
         const auto rest = console.file_range(A, 1'048'576, 1'951'424);
-        QVERIFY(rest.data == files.a.mid(1'048'576));
+        QVERIFY(rest.data == files.bytes(A).mid(1'048'576));
         QCOMPARE(console.list().payload, QByteArray("a.nsp\n"));
         console.exit();
         QVERIFY(session.finish());
@@ -418,7 +409,8 @@ private slots:
     {
         // The console takes the data in pieces slower than the worker's wait
         // slices: every slice that runs out must keep what moved.
-        Files files(1'500'000);
+        TestFiles files;
+        files.add(A, 1'500'000, 1);
         UsbTestSession session(files.list);
         FakeConsole& console = session.console;
         console.set_write_mode(FakeConsole::WriteMode::blocking);
@@ -430,13 +422,13 @@ private slots:
         console.receive_exactly(16);
         console.send(QByteArray(16, '\0'));
         QByteArray data;
-        while (data.size() < files.a.size()) {
+        while (data.size() < files.bytes(A).size()) {
             QTest::qWait(USBHandler::WAIT_SLICE_MS + 100);
             const QByteArray piece = console.receive(400'000, 2000);
             QVERIFY(!piece.isEmpty());
             data.append(piece);
         }
-        QVERIFY(data == files.a);
+        QVERIFY(data == files.bytes(A));
         QCOMPARE(console.exit(), header_bytes(CMD_TYPE_RESPONSE, CMD_ID_EXIT, 0));
         QVERIFY(session.finish());
         QVERIFY(!session.recorder->events.contains(LOST));
@@ -483,7 +475,8 @@ private slots:
     {
         QFETCH(QString, state);
         QFETCH(bool, connecting);
-        Files files(3'000'000);
+        TestFiles files;
+        files.add(A, 3'000'000, 1);
         UsbTestSession session(files.list, state != QLatin1String("no console"), true);
         FakeConsole& console = session.console;
         console.set_write_mode(FakeConsole::WriteMode::blocking);
@@ -547,7 +540,8 @@ private slots:
         QFETCH(QString, change);
         QFETCH(qint64, expectData);
         QFETCH(bool, goesOn);
-        Files files(400'000);
+        TestFiles files;
+        files.add(A, 400'000, 1);
         UsbTestSession session(files.list);
         FakeConsole& console = session.console;
         console.file_range(A, 0, 0x4000);
@@ -561,7 +555,7 @@ private slots:
             offset = 500'000;
         }
         const auto reply = console.file_range(A, offset, 200'000, expectData);
-        QVERIFY(reply.data == files.a.mid(qsizetype(offset), expectData));
+        QVERIFY(reply.data == files.bytes(A).mid(qsizetype(offset), expectData));
 
         if (goesOn) {
             QCOMPARE(console.list().payload, QByteArray("a.nsp\n"));

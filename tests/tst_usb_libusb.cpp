@@ -3,10 +3,10 @@
 // time-limit slices, and telling a time-out from a pulled cable all run the
 // real libusb code.
 
-#include "umockdev_console.h"
-#include "usb_handler.h"
-#include "usb_libusb.h"
-#include "usb_session_recorder.h"
+#include "support/umockdev_console.h"
+#include "support/usb_session_recorder.h"
+#include "transfer/usb/usb_handler.h"
+#include "transfer/usb/usb_libusb.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -38,26 +38,14 @@ const QString FAILED_TO_CONNECT = log_line("error", QStringLiteral("Failed to co
 const QString RESET_LOG = log_line("warning", QStringLiteral("Switch reset file selection."));
 
 // Three files of known content; one name is not ASCII.
-struct Files
+std::unique_ptr<TestFiles> three_files()
 {
-    Files()
-    {
-        add(QStringLiteral("alpha.nsp"), 2'500'000, 1);
-        add(QStringLiteral("beta.xci"), 3 * qint64(MiB) + 123, 2);
-        add(QStringLiteral("gämma ☃.nsz"), 200'000, 3);
-    }
-    void add(const QString& name, qint64 size, quint32 seed)
-    {
-        const QByteArray bytes = pattern_bytes(size, seed);
-        write_file(dir.filePath(name), bytes);
-        content.insert(name, bytes);
-        list.insert(name, dir.filePath(name));
-    }
-
-    QTemporaryDir dir;
-    QHash<QString, QByteArray> content;
-    FileList list;
-};
+    auto files = std::make_unique<TestFiles>();
+    files->add(QStringLiteral("alpha.nsp"), 2'500'000, 1);
+    files->add(QStringLiteral("beta.xci"), 3 * qint64(MiB) + 123, 2);
+    files->add(QStringLiteral("gämma ☃.nsz"), 200'000, 3);
+    return files;
+}
 
 // A worker on the libusb backend with a recorder on the test's thread. Its
 // waits between connect attempts and after the port reset are shortened and
@@ -101,7 +89,7 @@ struct Session
 
 // DBI reading `name` from `offset` in ranges of `range` bytes up to `end`,
 // comparing every byte with the file.
-QString read_ranges(UmockdevConsole& console, const Files& files, const QString& name, qint64 offset, qint64 end,
+QString read_ranges(UmockdevConsole& console, const TestFiles& files, const QString& name, qint64 offset, qint64 end,
                     qint64 range)
 {
     const QByteArray& expected = files.content.value(name);
@@ -132,14 +120,14 @@ class TestUsbLibusb final : public QObject
 
 private:
     std::unique_ptr<UmockdevConsole> console;
-    std::unique_ptr<Files> files;
+    std::unique_ptr<TestFiles> files;
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(UmockdevConsole::preload_active(), "run under umockdev-wrapper (LD_PRELOAD=libumockdev-preload.so.0)");
         console = std::make_unique<UmockdevConsole>();
-        files = std::make_unique<Files>();
+        files = three_files();
         QVERIFY(files->dir.isValid());
     }
 

@@ -1,5 +1,6 @@
-#include "main_window.h"
-#include "single_instance.h"
+#include "gui/main_window.h"
+#include "gui/single_instance.h"
+#include "transfer/utility_functions.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
-#include "file_intake.h"
+#include "transfer/file_intake.h"
 
 #include <QFileInfo>
 
@@ -86,22 +86,19 @@ QString cli_help_text()
                          "  --version      show the version\n");
 }
 
-FileList collect_session_files(const QStringList& paths, QString* error)
+Result<FileList> collect_session_files(const QStringList& paths)
 {
     FileList files;
     if (paths.size() == 1 && file_extension(paths.first()).toLower() == QLatin1String(".dbi")
         && QFileInfo::exists(paths.first())) {
-        const PresetContents preset = read_preset(paths.first());
-        if (!preset.error.isEmpty()) {
-            if (error)
-                *error = preset.error;
-            return {};
-        }
+        const auto preset = read_preset(paths.first());
+        if (!preset)
+            return Result<FileList>::failure(preset.error());
         // As in the window: a later entry of the same name replaces an earlier
         // one in its place, and the name is served if either was checked.
         FileList all;
         QSet<QString> checked;
-        for (const PresetEntry& entry : preset.entries) {
+        for (const PresetEntry& entry : *preset) {
             all.insert(entry.name, entry.path);
             if (entry.checked)
                 checked.insert(entry.name);

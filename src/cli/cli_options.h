@@ -1,6 +1,7 @@
 #pragma once
 
-#include "file_list.h"
+#include "transfer/file_list.h"
+#include "transfer/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,6 @@ QString cli_help_text();
 
 // The files a session serves, from PATH arguments: either one ".dbi" preset
 // (its checked entries that exist) or files and folders taken by the same
-// rules as the window's handed-over paths. `error` is set when a preset
-// cannot be read.
-FileList collect_session_files(const QStringList& paths, QString* error);
+// rules as the window's handed-over paths. A preset that cannot be read is a
+// failure.
+Result<FileList> collect_session_files(const QStringList& paths);

@@ -1,7 +1,7 @@
-#include "cli_session.h"
+#include "cli/cli_session.h"
 
-#include "session_progress.h"
-#include "utility_functions.h"
+#include "transfer/session_progress.h"
+#include "transfer/utility_functions.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "file_list.h"
-#include "transfer_types.h"
-#include "usb_handler.h"
+#include "transfer/file_list.h"
+#include "transfer/transfer_types.h"
+#include "transfer/usb/usb_handler.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

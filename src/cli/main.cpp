@@ -1,8 +1,8 @@
 // corvane-cli: serves the queue without a window, for libraries kept on a
 // NAS, a Raspberry Pi or a server without a screen.
 
-#include "cli_options.h"
-#include "cli_session.h"
+#include "cli/cli_options.h"
+#include "cli/cli_session.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,14 +58,14 @@ int main(int argc, char* argv[])
         break;
     }
 
-    QString preset_error;
-    const FileList files = collect_session_files(options.paths, &preset_error);
-    if (!preset_error.isEmpty()) {
+    const Result<FileList> collected = collect_session_files(options.paths);
+    if (!collected) {
         err.write(QStringLiteral("corvane-cli: cannot load preset %1: %2\n")
-                      .arg(options.paths.first(), preset_error)
+                      .arg(options.paths.first(), collected.error())
                       .toUtf8());
         return 2;
     }
+    const FileList& files = *collected;
     if (files.isEmpty()) {
         err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
         return 2;

@@ -1,4 +1,4 @@
-#include "dialog_provider.h"
+#include "gui/dialog_provider.h"
 
 #include <QFileDialog>
 

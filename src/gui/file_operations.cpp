@@ -1,10 +1,10 @@
-#include "file_operations.h"
+#include "gui/file_operations.h"
 
-#include "config_manager.h"
-#include "file_intake.h"
-#include "main_window.h"
-#include "utility_functions.h"
-#include "widgets.h"
+#include "gui/main_window.h"
+#include "gui/widgets.h"
+#include "transfer/config_manager.h"
+#include "transfer/file_intake.h"
+#include "transfer/utility_functions.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,12 +15,6 @@
 #include <QLineEdit>
 
 namespace {
-
-QString setting_text(const ConfigManager& config, const std::string& key)
-{
-    const auto value = config.get(key, "");
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
-}
 
 QList<QTreeWidgetItem*> all_rows(const QTreeWidget* tree)
 {
@@ -57,7 +51,7 @@ void FileManager::add_files()
 {
     preset_loaded = false;
     const QStringList chosen = main_window.dialogs->get_open_file_names(
-        &main_window, QStringLiteral("Select Files"), setting_text(*main_window.config, "last_file_directory"),
+        &main_window, QStringLiteral("Select Files"), main_window.config->get_text("last_file_directory"),
         QStringLiteral("Switch Files (*.nsp *.nsz *.xci *.xcz);;All Files (*)"));
     if (chosen.isEmpty())
         return;
@@ -81,7 +75,7 @@ void FileManager::add_folder()
 {
     preset_loaded = false;
     const QString folder = main_window.dialogs->get_existing_directory(
-        &main_window, QStringLiteral("Select Folder"), setting_text(*main_window.config, "last_folder_directory"));
+        &main_window, QStringLiteral("Select Folder"), main_window.config->get_text("last_folder_directory"));
     if (folder.isEmpty())
         return;
     QSet<QString> checked = _get_current_checked_state();

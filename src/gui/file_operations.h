@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_list.h"
+#include "transfer/file_list.h"
 
 #include <QSet>
 #include <QString>
@@ -25,7 +25,6 @@ public:
     void add_files();
     void add_folder();
     void clear_file_list();
-    QSet<QString> _get_current_checked_state() const;
     void update_file_list(const QSet<QString>& previously_checked);
     void update_count_label();
     // Takes the existing supported files and folders among `paths`; returns
@@ -52,4 +51,7 @@ public:
 
     // The check box in a row's first cell, or null.
     static QCheckBox* row_check_box(const QTreeWidgetItem* row);
+
+private:
+    QSet<QString> _get_current_checked_state() const;
 };

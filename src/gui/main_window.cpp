@@ -1,13 +1,13 @@
-#include "main_window.h"
+#include "gui/main_window.h"
 
-#include "config_manager.h"
-#include "file_intake.h"
-#include "file_operations.h"
-#include "server_operations.h"
-#include "taskbar_manager.h"
-#include "theme_manager.h"
-#include "ui_manager.h"
-#include "widgets.h"
+#include "gui/file_operations.h"
+#include "gui/server_operations.h"
+#include "gui/taskbar_manager.h"
+#include "gui/theme_manager.h"
+#include "gui/ui_manager.h"
+#include "gui/widgets.h"
+#include "transfer/config_manager.h"
+#include "transfer/file_intake.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,9 +65,7 @@ MainWindow::MainWindow(const QString& base_dir, QWidget* parent)
 {
     init_ui();
 
-    const auto theme = config->get("theme", "auto");
-    // A hand-edited value of another kind than text falls back to "auto".
-    apply_theme(theme.is_string() ? QString::fromStdString(theme.get<std::string>()) : QStringLiteral("auto"));
+    apply_theme(config->get_text("theme", QStringLiteral("auto")));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
             &MainWindow::on_system_theme_changed);
@@ -187,11 +185,10 @@ void MainWindow::_init_log_file()
 
 void MainWindow::restore_geometry()
 {
-    const auto value = config->get("window_geometry");
-    if (!value.is_string() || value.get_ref<const std::string&>().empty())
+    const QString value = config->get_text("window_geometry");
+    if (value.isEmpty())
         return;
-    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(value.get<std::string>()),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (decoded)
         restoreGeometry(*decoded);
 }
@@ -199,30 +196,16 @@ void MainWindow::restore_geometry()
 void MainWindow::restore_splitter_sizes()
 {
     // Anything but a non-empty list of whole numbers that fit is left alone.
-    const auto value = config->get("splitter_sizes");
-    if (!value.is_array() || value.empty())
-        return;
-    QList<int> sizes;
-    for (const auto& element : value) {
-        if (!element.is_number_integer())
-            return;
-        const auto size = element.get<qint64>();
-        if (size < 0 || size > std::numeric_limits<int>::max())
-            return;
-        sizes.append(int(size));
-    }
-    splitter->setSizes(sizes);
+    if (const auto sizes = config->get_sizes("splitter_sizes"))
+        splitter->setSizes(*sizes);
 }
 
 void MainWindow::restore_zoom_level()
 {
     // Applied as stored, unclamped; a value of another kind keeps the default.
-    const auto value = config->get("file_tree_zoom", 0);
-    if (value.is_number_integer()) {
-        const auto level = value.get<qint64>();
-        if (level >= std::numeric_limits<int>::min() && level <= std::numeric_limits<int>::max())
-            file_tree->zoom_level = int(level);
-    }
+    if (const auto level
+        = config->get_integer("file_tree_zoom", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+        file_tree->zoom_level = int(*level);
     file_tree->apply_zoom();
 }
 
@@ -489,8 +472,7 @@ void MainWindow::apply_theme(const QString& mode)
 
 void MainWindow::on_system_theme_changed()
 {
-    const auto theme = config->get("theme");
-    if (theme.is_string() && theme.get_ref<const std::string&>() == "auto")
+    if (config->get_text("theme") == QLatin1String("auto"))
         apply_theme(QStringLiteral("auto"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog_provider.h"
+#include "gui/dialog_provider.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -49,7 +49,6 @@ public:
     std::unique_ptr<ServerManager> server_manager;
     std::unique_ptr<TaskbarManager> taskbar_manager;
     std::unique_ptr<DialogProvider> dialogs;
-    bool _updating_header_checkbox = false;
 
     // Widget handles; the widgets belong to the window through Qt's parent chain.
     CustomSplitter* splitter = nullptr;
@@ -109,7 +108,6 @@ public:
     void restore_geometry();
     void restore_splitter_sizes();
     void restore_zoom_level();
-    void _init_log_file();
 
 protected:
     bool event(QEvent* event) override;
@@ -121,4 +119,7 @@ protected:
 
 private:
     void bring_forward();
+    void _init_log_file();
+
+    bool _updating_header_checkbox = false;
 };

@@ -1,9 +1,9 @@
-#include "server_operations.h"
+#include "gui/server_operations.h"
 
-#include "file_operations.h"
-#include "main_window.h"
-#include "taskbar_manager.h"
-#include "widgets.h"
+#include "gui/file_operations.h"
+#include "gui/main_window.h"
+#include "gui/taskbar_manager.h"
+#include "gui/widgets.h"
 
 #include <QComboBox>
 #include <QLabel>

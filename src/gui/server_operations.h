@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session_worker.h"
-#include "transfer_types.h"
+#include "transfer/session_worker.h"
+#include "transfer/transfer_types.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,15 +1,11 @@
-#include "single_instance.h"
+#include "gui/single_instance.h"
+
+#include "transfer/utility_functions.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStringDecoder>
 #include <QTextStream>
-
-void print_console_line(const QString& text)
-{
-    QTextStream out(stdout);
-    out << text << Qt::endl;
-}
 
 SingleInstanceManager::SingleInstanceManager(const QString& id, QObject* parent) : QObject(parent), app_id(id) { }
 

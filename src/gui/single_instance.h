@@ -36,6 +36,3 @@ signals:
 private:
     void _on_new_connection();
 };
-
-// One line on standard output, flushed at once.
-void print_console_line(const QString& text);

@@ -1,7 +1,7 @@
-#include "taskbar_manager.h"
+#include "gui/taskbar_manager.h"
 
 #ifdef Q_OS_WIN
-#include "single_instance.h"
+#include "transfer/utility_functions.h"
 
 #include <QWindow>
 

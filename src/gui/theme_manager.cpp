@@ -1,4 +1,4 @@
-#include "theme_manager.h"
+#include "gui/theme_manager.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "ui_manager.h"
+#include "gui/ui_manager.h"
 
-#include "main_window.h"
-#include "widgets.h"
+#include "gui/main_window.h"
+#include "gui/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>

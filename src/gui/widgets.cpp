@@ -1,7 +1,7 @@
-#include "widgets.h"
+#include "gui/widgets.h"
 
-#include "file_operations.h"
-#include "main_window.h"
+#include "gui/file_operations.h"
+#include "gui/main_window.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

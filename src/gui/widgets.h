@@ -60,6 +60,8 @@ public:
     using QTreeWidgetItem::QTreeWidgetItem;
 
     bool operator<(const QTreeWidgetItem& other) const override;
+
+private:
     std::tuple<int, qint64, QString> _get_status_sort_tuple() const;
 };
 

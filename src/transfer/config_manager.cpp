@@ -1,4 +1,6 @@
-#include "config_manager.h"
+#include "transfer/config_manager.h"
+
+#include "transfer/utility_functions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,15 +8,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QTextStream>
+
+#include <cstdint>
+#include <limits>
 
 namespace {
-
-void print_line(const QString& text)
-{
-    QTextStream out(stdout);
-    out << text << Qt::endl;
-}
 
 QString file_error(const QString& path, const QString& description)
 {
@@ -93,7 +91,7 @@ void ConfigManager::load()
         }
     }
 
-    print_line(QStringLiteral("Failed to load config: %1").arg(reason));
+    print_console_line(QStringLiteral("Failed to load config: %1").arg(reason));
     config = DEFAULT_CONFIG;
 }
 
@@ -129,7 +127,7 @@ bool ConfigManager::save()
                 return true;
         }
     }
-    print_line(QStringLiteral("Failed to save config: %1").arg(reason));
+    print_console_line(QStringLiteral("Failed to save config: %1").arg(reason));
     return false;
 }
 
@@ -147,4 +145,51 @@ nlohmann::ordered_json ConfigManager::get(const std::string& key, const nlohmann
 void ConfigManager::set(const std::string& key, nlohmann::ordered_json value)
 {
     config[key] = std::move(value);
+}
+
+QString ConfigManager::get_text(const std::string& key, const QString& fallback) const
+{
+    const nlohmann::ordered_json value
+        = get(key, fallback.isNull() ? nlohmann::ordered_json() : nlohmann::ordered_json(fallback.toStdString()));
+    return value.is_string() ? QString::fromStdString(value.template get<std::string>()) : fallback;
+}
+
+std::optional<qint64> ConfigManager::get_integer(const std::string& key, qint64 min, qint64 max) const
+{
+    const auto value = get(key);
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (max >= 0 && number <= std::uint64_t(max) && qint64(number) >= min)
+            return qint64(number);
+        return std::nullopt;
+    }
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const auto number = value.get<qint64>();
+    if (number < min || number > max)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QList<int>> ConfigManager::get_sizes(const std::string& key) const
+{
+    const auto value = get(key);
+    if (!value.is_array() || value.empty())
+        return std::nullopt;
+    QList<int> sizes;
+    for (const auto& element : value) {
+        if (element.is_number_unsigned()) {
+            if (element.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()))
+                return std::nullopt;
+            sizes.append(int(element.get<std::uint64_t>()));
+        } else if (element.is_number_integer()) {
+            const auto size = element.get<qint64>();
+            if (size < 0 || size > std::numeric_limits<int>::max())
+                return std::nullopt;
+            sizes.append(int(size));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return sizes;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 // The folder that holds config.json and presets/: the executable's folder, or
@@ -27,6 +29,15 @@ public:
     // null; else the built-in default; else null.
     nlohmann::ordered_json get(const std::string& key, const nlohmann::ordered_json& default_value = nullptr) const;
     void set(const std::string& key, nlohmann::ordered_json value);
+
+    // Typed reads through get(): a hand-edited file may hold a value of
+    // another kind, which then counts as absent.
+    // The text stored under `key`, else `fallback`.
+    QString get_text(const std::string& key, const QString& fallback = QString()) const;
+    // A whole number within [min, max], else nothing.
+    std::optional<qint64> get_integer(const std::string& key, qint64 min, qint64 max) const;
+    // A non-empty list of whole numbers within [0, INT_MAX], else nothing.
+    std::optional<QList<int>> get_sizes(const std::string& key) const;
 
     QString config_path;
     nlohmann::ordered_json config = nlohmann::ordered_json::object();

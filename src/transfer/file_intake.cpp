@@ -1,4 +1,4 @@
-#include "file_intake.h"
+#include "transfer/file_intake.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,14 +123,12 @@ bool exists(const QString& path)
 
 } // namespace
 
-PresetContents read_preset(const QString& path)
+Result<QList<PresetEntry>> read_preset(const QString& path)
 {
-    PresetContents result;
+    using Failure = Result<QList<PresetEntry>>;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure::failure(file.errorString());
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -138,43 +136,37 @@ PresetContents read_preset(const QString& path)
     try {
         doc = ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
     } catch (const ordered_json::exception& e) {
-        result.error = QString::fromUtf8(e.what());
-        return result;
+        return Failure::failure(QString::fromUtf8(e.what()));
     }
+    QList<PresetEntry> entries;
     if (!doc.is_object())
-        return result;
+        return entries;
 
     const auto files = doc.find("files");
     if (files != doc.end() && files->is_array()) {
         for (const ordered_json& element : *files) {
-            if (!element.is_object()) {
-                result.error = QStringLiteral("preset entry is not an object");
-                return result;
-            }
+            if (!element.is_object())
+                return Failure::failure(QStringLiteral("preset entry is not an object"));
             const auto entry_path = element.find("path");
             if (entry_path == element.end())
                 continue;
-            if (!entry_path->is_string()) {
-                result.error = QStringLiteral("preset entry path is not a text");
-                return result;
-            }
+            if (!entry_path->is_string())
+                return Failure::failure(QStringLiteral("preset entry path is not a text"));
             const QString p = to_qstring(entry_path->get<std::string>());
             if (!exists(p))
                 continue;
             const auto checked = element.find("checked");
-            result.entries.append({QFileInfo(p).fileName(), p, checked == element.end() || truthy(*checked)});
+            entries.append({QFileInfo(p).fileName(), p, checked == element.end() || truthy(*checked)});
         }
-        return result;
+        return entries;
     }
 
     for (const auto& [key, value] : doc.items()) {
-        if (!value.is_string()) {
-            result.error = QStringLiteral("preset path for %1 is not a text").arg(to_qstring(key));
-            return result;
-        }
+        if (!value.is_string())
+            return Failure::failure(QStringLiteral("preset path for %1 is not a text").arg(to_qstring(key)));
         const QString p = to_qstring(value.get<std::string>());
         if (exists(p))
-            result.entries.append({to_qstring(key), p, true});
+            entries.append({to_qstring(key), p, true});
     }
-    return result;
+    return entries;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "file_list.h"
+#include "transfer/file_list.h"
+#include "transfer/result.h"
 
 #include <QSet>
 #include <QString>
@@ -47,17 +48,10 @@ struct PresetEntry
     bool checked = true;
 };
 
-struct PresetContents
-{
-    // Entries whose path exists, in the preset's order (names may repeat; a
-    // later one replaces an earlier one when they are queued).
-    QList<PresetEntry> entries;
-    // Set when the file could not be read or an entry was malformed; the
-    // entries before the bad one are kept.
-    QString error;
-};
-
 // Reads a ".dbi" preset in either of its two forms: an object with a "files"
 // list, or an older object mapping names to paths. Anything else at the top
-// level is a preset without entries.
-PresetContents read_preset(const QString& path);
+// level is a preset without entries. The entries whose path exists come in the
+// preset's order (names may repeat; a later one replaces an earlier one when
+// they are queued). A file that cannot be read or holds a malformed entry is
+// a failure as a whole.
+Result<QList<PresetEntry>> read_preset(const QString& path);

@@ -1,4 +1,4 @@
-#include "file_list.h"
+#include "transfer/file_list.h"
 
 FileList::FileList(std::initializer_list<Entry> entries)
 {

@@ -1,4 +1,4 @@
-#include "progress_tracker.h"
+#include "transfer/progress_tracker.h"
 
 #include <QFileInfo>
 

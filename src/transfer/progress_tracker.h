@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_list.h"
+#include "transfer/file_list.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "session_progress.h"
+#include "transfer/session_progress.h"
 
 #include <algorithm>
 

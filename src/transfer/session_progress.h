@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer_types.h"
+#include "transfer/transfer_types.h"
 
 #include <optional>
 

@@ -1,4 +1,6 @@
-#include "utility_functions.h"
+#include "transfer/utility_functions.h"
+
+#include <QTextStream>
 
 #include <array>
 
@@ -27,4 +29,10 @@ QString format_time(qint64 seconds)
         .arg(hours, 2, 10, QLatin1Char('0'))
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(secs, 2, 10, QLatin1Char('0'));
+}
+
+void print_console_line(const QString& text)
+{
+    QTextStream out(stdout);
+    out << text << Qt::endl;
 }

@@ -8,3 +8,7 @@ QString format_size(double size_bytes);
 
 // "HH:MM:SS"; hours may run past 99.
 QString format_time(qint64 seconds);
+
+// One line on standard output, flushed at once: start-up, settings and
+// hand-over messages go there rather than to the activity log.
+void print_console_line(const QString& text);

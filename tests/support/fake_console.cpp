@@ -1,6 +1,6 @@
-#include "fake_console.h"
+#include "support/fake_console.h"
 
-#include "dbi_protocol.h"
+#include "transfer/usb/dbi_protocol.h"
 
 #include <QtEndian>
 

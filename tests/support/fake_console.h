@@ -1,6 +1,6 @@
 #pragma once
 
-#include "usb_device.h"
+#include "transfer/usb/usb_device.h"
 
 #include <QByteArray>
 #include <QString>

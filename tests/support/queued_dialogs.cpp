@@ -1,4 +1,4 @@
-#include "queued_dialogs.h"
+#include "support/queued_dialogs.h"
 
 QStringList QueuedDialogProvider::get_open_file_names(QWidget*, const QString& caption, const QString& dir,
                                                       const QString& filter)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog_provider.h"
+#include "gui/dialog_provider.h"
 
 #include <QList>
 #include <QQueue>

@@ -2,7 +2,7 @@
 // they go first.
 #include <umockdev.h>
 
-#include "umockdev_console.h"
+#include "support/umockdev_console.h"
 
 #include <linux/usb/ch9.h>
 #include <linux/usbdevice_fs.h>

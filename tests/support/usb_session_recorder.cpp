@@ -1,6 +1,6 @@
-#include "usb_session_recorder.h"
+#include "support/usb_session_recorder.h"
 
-#include "usb_handler.h"
+#include "transfer/usb/usb_handler.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -61,26 +61,6 @@ QStringList UsbSessionRecorder::events_without_progress() const
         if (!event.startsWith(QLatin1String("progress ")))
             out.append(event);
     return out;
-}
-
-QByteArray pattern_bytes(qint64 size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 state = seed * 2654435761u + 1u;
-    for (qint64 i = 0; i < size; ++i) {
-        // xorshift: cheap, and no period short enough to hide a shifted range
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        bytes[i] = char(state & 0xff);
-    }
-    return bytes;
-}
-
-bool write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 namespace {

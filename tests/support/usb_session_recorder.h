@@ -1,19 +1,18 @@
 #pragma once
 
-#include "transfer_types.h"
+#include "support/fake_console.h"
+#include "support/temp_files.h"
+#include "transfer/file_list.h"
+#include "transfer/transfer_types.h"
+#include "transfer/usb/usb_handler.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
-#include "fake_console.h"
-#include "file_list.h"
-#include "usb_handler.h"
-
 #include <atomic>
 #include <memory>
+#include <vector>
 
 // Records every signal of a USBHandler, in the order raised, on the thread
 // the recorder lives in (queued from the worker). One line per signal:
@@ -40,11 +39,6 @@ public:
     QStringList events_without_progress() const;
     int count(const QString& line) const { return int(events.count(line)); }
 };
-
-// A file of `size` bytes whose content depends on `seed` and the position,
-// so misplaced, lost or repeated bytes show.
-QByteArray pattern_bytes(qint64 size, quint32 seed);
-bool write_file(const QString& path, const QByteArray& bytes);
 
 // A worker serving `files` to a fake console, with a recorder on the test's
 // thread. The connect waits sleep briefly instead of a second each and are

@@ -1,4 +1,4 @@
-#include "dbi_protocol.h"
+#include "transfer/usb/dbi_protocol.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -68,29 +68,24 @@ HeaderDecode decode_header(const QByteArray& bytes)
     return decode_header(as_bytes(bytes), std::size_t(bytes.size()));
 }
 
-Decoded<FileRangeRequest> decode_file_range_body(const std::byte* data, std::size_t len)
+Result<FileRangeRequest> decode_file_range_body(const std::byte* data, std::size_t len)
 {
-    Decoded<FileRangeRequest> result;
-    if (len < 12) {
-        result.error = QStringLiteral("FILE_RANGE body holds %1 bytes, at least 12 are needed").arg(len);
-        return result;
-    }
+    if (len < 12)
+        return Result<FileRangeRequest>::failure(
+            QStringLiteral("FILE_RANGE body holds %1 bytes, at least 12 are needed").arg(len));
     FileRangeRequest request;
     request.range_size = get_u32(data);
     request.range_offset = qFromLittleEndian<std::uint64_t>(data + 4);
     if (len > 16) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         request.file_name = decoder.decode(QByteArrayView(data + 16, qsizetype(len - 16)));
-        if (decoder.hasError()) {
-            result.error = QStringLiteral("file name in FILE_RANGE body is not valid UTF-8");
-            return result;
-        }
+        if (decoder.hasError())
+            return Result<FileRangeRequest>::failure(QStringLiteral("file name in FILE_RANGE body is not valid UTF-8"));
     }
-    result.value = std::move(request);
-    return result;
+    return request;
 }
 
-Decoded<FileRangeRequest> decode_file_range_body(const QByteArray& bytes)
+Result<FileRangeRequest> decode_file_range_body(const QByteArray& bytes)
 {
     return decode_file_range_body(as_bytes(bytes), std::size_t(bytes.size()));
 }

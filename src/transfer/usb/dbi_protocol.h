@@ -1,6 +1,7 @@
 #pragma once
 
-#include "file_list.h"
+#include "transfer/file_list.h"
+#include "transfer/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 // The bytes of DBI's USB protocol: 16-byte little-endian command headers
 // ("DBI0", type, id, data size), the FILE_RANGE request body and the LIST
@@ -33,18 +33,6 @@ inline constexpr std::size_t HEADER_SIZE = 16;
 inline constexpr std::size_t MAX_FILE_RANGE_BODY_SIZE = 64 * 1024;
 
 using Header = std::array<std::byte, HEADER_SIZE>;
-
-// An expected-style result: a value, or the text of why there is none.
-template <typename T>
-struct Decoded
-{
-    std::optional<T> value;
-    QString error;
-
-    explicit operator bool() const { return value.has_value(); }
-    const T& operator*() const { return *value; }
-    const T* operator->() const { return &*value; }
-};
 
 struct CommandHeader
 {
@@ -83,8 +71,8 @@ QByteArray header_bytes(std::uint32_t command_type, std::uint32_t command_id, st
 HeaderDecode decode_header(const std::byte* data, std::size_t len);
 HeaderDecode decode_header(const QByteArray& bytes);
 
-Decoded<FileRangeRequest> decode_file_range_body(const std::byte* data, std::size_t len);
-Decoded<FileRangeRequest> decode_file_range_body(const QByteArray& bytes);
+Result<FileRangeRequest> decode_file_range_body(const std::byte* data, std::size_t len);
+Result<FileRangeRequest> decode_file_range_body(const QByteArray& bytes);
 
 // What the console sends as a FILE_RANGE body; the PC never builds one, the
 // fake console and the tests do.

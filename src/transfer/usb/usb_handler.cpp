@@ -1,7 +1,7 @@
-#include "usb_handler.h"
+#include "transfer/usb/usb_handler.h"
 
-#include "dbi_protocol.h"
-#include "usb_libusb.h"
+#include "transfer/usb/dbi_protocol.h"
+#include "transfer/usb/usb_libusb.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -196,9 +196,9 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     if (m_body_buffer.size() < want)
         m_body_buffer.resize(want);
     const std::size_t got = want == 0 ? 0 : read_some(m_body_buffer.data(), want, m_timing.default_timeout_ms);
-    const Decoded<FileRangeRequest> request = decode_file_range_body(m_body_buffer.data(), got);
+    const Result<FileRangeRequest> request = decode_file_range_body(m_body_buffer.data(), got);
     if (!request)
-        throw ProtocolFailure{request.error};
+        throw ProtocolFailure{request.error()};
     const QString& name = request->file_name;
 
     write_header(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, request->range_size);

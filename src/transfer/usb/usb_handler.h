@@ -1,10 +1,10 @@
 #pragma once
 
-#include "file_list.h"
-#include "progress_tracker.h"
-#include "session_worker.h"
-#include "transfer_types.h"
-#include "usb_device.h"
+#include "transfer/file_list.h"
+#include "transfer/progress_tracker.h"
+#include "transfer/session_worker.h"
+#include "transfer/transfer_types.h"
+#include "transfer/usb/usb_device.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "usb_libusb.h"
+#include "transfer/usb/usb_libusb.h"
 
-#include <libusb.h>
+#include "transfer/usb/libusb_ptr.h"
 
 #include <QMutex>
 
@@ -17,27 +17,6 @@ QString describe(const char* what, int code)
     return QStringLiteral("%1: %2 (%3)")
         .arg(QLatin1String(what), QLatin1String(libusb_error_name(code)), QString::fromUtf8(libusb_strerror(code)));
 }
-
-struct ContextDeleter
-{
-    void operator()(libusb_context* ctx) const { libusb_exit(ctx); }
-};
-struct HandleDeleter
-{
-    void operator()(libusb_device_handle* handle) const { libusb_close(handle); }
-};
-struct DeviceUnref
-{
-    void operator()(libusb_device* device) const { libusb_unref_device(device); }
-};
-struct ConfigDeleter
-{
-    void operator()(libusb_config_descriptor* config) const { libusb_free_config_descriptor(config); }
-};
-
-using HandlePtr = std::unique_ptr<libusb_device_handle, HandleDeleter>;
-using DevicePtr = std::unique_ptr<libusb_device, DeviceUnref>;
-using ConfigPtr = std::unique_ptr<libusb_config_descriptor, ConfigDeleter>;
 
 UsbTransferResult classify(int rc, int transferred, const char* what)
 {
@@ -68,7 +47,7 @@ UsbTransferResult classify(int rc, int transferred, const char* what)
 class LibusbDevice final : public UsbDevice
 {
 public:
-    LibusbDevice(std::shared_ptr<libusb_context> ctx, HandlePtr handle, unsigned char in_ep, unsigned char out_ep)
+    LibusbDevice(std::shared_ptr<libusb_context> ctx, LibusbHandlePtr handle, unsigned char in_ep, unsigned char out_ep)
         : m_ctx(std::move(ctx)), m_handle(std::move(handle)), in_ep(in_ep), out_ep(out_ep)
     { }
 
@@ -100,7 +79,7 @@ public:
 
 private:
     std::shared_ptr<libusb_context> m_ctx; // declared first: destroyed last
-    HandlePtr m_handle;
+    LibusbHandlePtr m_handle;
     unsigned char in_ep;
     unsigned char out_ep;
 };
@@ -117,7 +96,7 @@ public:
         if (!ctx)
             return result;
 
-        DevicePtr device = find_console(ctx.get(), result.message);
+        LibusbDevicePtr device = find_console(ctx.get(), result.message);
         if (!device) {
             result.status = result.message.isEmpty() ? OpenStatus::not_found : OpenStatus::failed;
             return result;
@@ -128,7 +107,7 @@ public:
             result.message = describe("open", rc);
             return result;
         }
-        HandlePtr handle(raw_handle);
+        LibusbHandlePtr handle(raw_handle);
 
         if (const int rc = libusb_reset_device(handle.get()); rc != LIBUSB_SUCCESS) {
             // NOT_FOUND means the console re-enumerated under a new address;
@@ -178,14 +157,14 @@ private:
                 error = describe("libusb_init", rc);
                 return {};
             }
-            m_ctx = std::shared_ptr<libusb_context>(raw, ContextDeleter{});
+            m_ctx = std::shared_ptr<libusb_context>(raw, libusb_ptr::ContextExit{});
         }
         return m_ctx;
     }
 
     // The first 057e:3000 in libusb's list, with a reference of its own; null
     // with an empty `error` when none is attached.
-    static DevicePtr find_console(libusb_context* ctx, QString& error)
+    static LibusbDevicePtr find_console(libusb_context* ctx, QString& error)
     {
         libusb_device** list = nullptr;
         const ssize_t count = libusb_get_device_list(ctx, &list);
@@ -193,7 +172,8 @@ private:
             error = describe("device list", int(count));
             return {};
         }
-        DevicePtr found;
+        const LibusbDeviceListPtr owned_list(list);
+        LibusbDevicePtr found;
         for (ssize_t i = 0; i < count && !found; ++i) {
             libusb_device_descriptor descriptor{};
             if (libusb_get_device_descriptor(list[i], &descriptor) != LIBUSB_SUCCESS)
@@ -201,7 +181,6 @@ private:
             if (descriptor.idVendor == SWITCH_VENDOR_ID && descriptor.idProduct == SWITCH_PRODUCT_ID)
                 found.reset(libusb_ref_device(list[i]));
         }
-        libusb_free_device_list(list, 1);
         return found;
     }
 
@@ -212,7 +191,7 @@ private:
             error = describe("read first configuration", rc);
             return false;
         }
-        const ConfigPtr first(raw);
+        const LibusbConfigPtr first(raw);
         const int value = first->bConfigurationValue;
         const int rc = libusb_set_configuration(handle, value);
         if (rc == LIBUSB_SUCCESS)
@@ -233,7 +212,7 @@ private:
             error = describe("read active configuration", rc);
             return false;
         }
-        const ConfigPtr config(raw);
+        const LibusbConfigPtr config(raw);
         bool have_in = false;
         bool have_out = false;
         for (int i = 0; i < config->bNumInterfaces; ++i) {
