@@ -118,6 +118,40 @@ void FileManager::clear_file_list()
     main_window.log(QStringLiteral("info"), QStringLiteral("File list cleared"));
 }
 
+bool FileManager::is_checked(const QString& name) const
+{
+    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
+        if (row->text(1) == name) {
+            const QCheckBox* box = row_check_box(row);
+            return box && box->isChecked();
+        }
+    }
+    return false;
+}
+
+void FileManager::set_checked(const QString& name, bool checked)
+{
+    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
+        if (row->text(1) == name) {
+            if (QCheckBox* box = row_check_box(row))
+                box->setChecked(checked);
+            break;
+        }
+    }
+    main_window.on_item_checked();
+}
+
+QStringList FileManager::checked_names_in_table_order() const
+{
+    QStringList names;
+    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
+        const QCheckBox* box = row_check_box(row);
+        if (box && box->isChecked() && file_list.contains(row->text(1)))
+            names.append(row->text(1));
+    }
+    return names;
+}
+
 QSet<QString> FileManager::_get_current_checked_state() const
 {
     QSet<QString> names;

@@ -49,6 +49,16 @@ public:
     QString presets_dir;
     bool preset_loaded = false;
 
+    // Check marks. Every reader and writer of a row's mark goes through these.
+    // Whether the first row named `name`, from the top, is checked.
+    bool is_checked(const QString& name) const;
+    // Sets the mark of the first row named `name`, from the top; the header
+    // box and the counter follow.
+    void set_checked(const QString& name, bool checked);
+    // The names of the checked rows that are keys of `file_list`, from the
+    // top in the table's current order; rows hidden by the filter count.
+    QStringList checked_names_in_table_order() const;
+
     // The check box in a row's first cell, or null.
     static QCheckBox* row_check_box(const QTreeWidgetItem* row);
 
