@@ -118,6 +118,11 @@ void FileManager::clear_file_list()
     main_window.log(QStringLiteral("info"), QStringLiteral("File list cleared"));
 }
 
+int FileManager::row_count() const
+{
+    return main_window.file_tree->topLevelItemCount();
+}
+
 bool FileManager::is_checked(const QString& name) const
 {
     for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {

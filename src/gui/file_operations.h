@@ -49,6 +49,9 @@ public:
     QString presets_dir;
     bool preset_loaded = false;
 
+    // How many rows the table holds, hidden ones included.
+    int row_count() const;
+
     // Check marks. Every reader and writer of a row's mark goes through these.
     // Whether the first row named `name`, from the top, is checked.
     bool is_checked(const QString& name) const;

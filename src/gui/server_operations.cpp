@@ -102,7 +102,7 @@ void ServerManager::_set_server_ui_state(bool running)
 void ServerManager::check_connection()
 {
     if (main_window.mode_combo->currentText().contains(QLatin1String("USB")) && !usb_handler
-        && main_window.file_tree->topLevelItemCount() > 0)
+        && main_window.file_manager->row_count() > 0)
         main_window.start_server_btn->setEnabled(true);
 }
 
