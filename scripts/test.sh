@@ -7,6 +7,8 @@ source scripts/deps.sh
 corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}"
 
 ./scripts/check-layout.sh src
+# The Windows-only sources compile on every run, with the MinGW cross compiler.
+./scripts/check-windows.sh
 
 cmake -S . -B build $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
     -DCORVANE_SANITIZE=ON -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON

@@ -444,14 +444,34 @@ private slots:
         QVERIFY(!session.handler->is_running);
     }
 
-    void consoleThatCannotBeConfiguredIsRetried()
+    // A console that is there but cannot be opened is retried until stopped,
+    // never in silence: each kind of failure is said once, with what to do.
+    void consoleThatCannotBeOpenedIsRetried_data()
     {
-        UsbTestSession session(FileList{{"a.nsp", "/x/a.nsp"}});
-        session.console.set_open_fails(true);
-        // Well past thirty attempts: failures to configure are not misses.
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("configuration fails")
+            << int(UsbBackend::OpenStatus::failed)
+            << log_line("error", QStringLiteral("Cannot open the console, retrying: set configuration: busy"));
+        QTest::newRow("no permission")
+            << int(UsbBackend::OpenStatus::no_permission)
+            << log_line("error",
+                        QStringLiteral("No permission to open the console's USB device; install the udev "
+                                       "rule packaging/linux/70-corvane-switch.rules and replug the "
+                                       "cable (set configuration: busy)"));
+    }
+
+    void consoleThatCannotBeOpenedIsRetried()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        UsbTestSession session(FileList{{"a.nsp", "/x/a.nsp"}}, false);
+        session.console.set_open_failure(UsbBackend::OpenStatus(status), QStringLiteral("set configuration: busy"));
+        session.console.plug();
+        // Well past thirty attempts: failures to open are not misses.
         QTRY_VERIFY_WITH_TIMEOUT(session.console.open_attempts() > 35, 10000);
         session.stop_ms();
-        QCOMPARE(session.recorder->events, (QStringList{STARTING, CONNECTING, DISCONNECTED, FAILED_TO_CONNECT}));
+        QCOMPARE(session.recorder->events, (QStringList{STARTING, CONNECTING, line, DISCONNECTED, FAILED_TO_CONNECT}));
         // A second after each reset, then a second before the next attempt.
         for (std::size_t i = 0; i + 1 < session.sleeps->size(); ++i)
             QCOMPARE(session.sleeps->at(i), 1000);

@@ -147,12 +147,8 @@ void CliSession::print_summary(const QString& heading)
 {
     clear_progress_line();
     const qint64 seconds = m_start_time.isValid() ? m_start_time.secsTo(m_io.now()) : 0;
-    const QString text = QStringLiteral("%1\n\nInstalled: %2\nSkipped: %3\nTime: %4\n")
-                             .arg(heading)
-                             .arg(m_completed_files)
-                             .arg(m_skipped_files)
-                             .arg(format_time(qMax<qint64>(0, seconds)));
-    m_io.out->write(text.toUtf8());
+    const QString text = session_summary_text(heading, m_completed_files, m_skipped_files, seconds);
+    m_io.out->write((text + QLatin1Char('\n')).toUtf8());
 }
 
 void CliSession::clear_progress_line()

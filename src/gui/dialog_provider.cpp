@@ -37,6 +37,11 @@ void QtDialogProvider::warning(QWidget* parent, const QString& title, const QStr
     QMessageBox::warning(parent, title, text);
 }
 
+void QtDialogProvider::information(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
 void QtDialogProvider::about(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::about(parent, title, text);

@@ -25,6 +25,7 @@ public:
     virtual QString get_existing_directory(QWidget* parent, const QString& caption, const QString& dir) = 0;
     virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
@@ -41,5 +42,6 @@ public:
     QString get_existing_directory(QWidget* parent, const QString& caption, const QString& dir) override;
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -304,6 +304,18 @@ void FileManager::dim_unchecked_items()
     }
 }
 
+void FileManager::mark_all_queued()
+{
+    const QColor normal = main_window.palette().color(QPalette::Text);
+    // Collected first: each status change moves its row while sorted by Status.
+    const QList<QTreeWidgetItem*> rows = all_rows(main_window.file_tree);
+    for (QTreeWidgetItem* row : rows) {
+        row->setText(3, QStringLiteral("Queued"));
+        row->setForeground(3, normal);
+        row->setData(3, Qt::UserRole, 0);
+    }
+}
+
 void FileManager::reset_items_visuals()
 {
     ZoomableTreeWidget* tree = main_window.file_tree;

@@ -37,6 +37,9 @@ public:
     void filter_files(const QString& text);
     void dim_unchecked_items();
     void reset_items_visuals();
+    // Every row's status back to Queued, as update_file_status(name, "") on
+    // each row would leave it; greyed rows stay grey.
+    void mark_all_queued();
 
     // Presets and batch export: not built yet; these do nothing.
     void save_preset();

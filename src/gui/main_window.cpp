@@ -225,10 +225,10 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-#ifdef Q_OS_WIN
-    if (!taskbar_manager)
+    // Created once, at the first show; one whose set-up failed is kept too,
+    // so later shows do not try again.
+    if (!taskbar_manager && taskbar_progress_supported())
         taskbar_manager = std::make_unique<TaskbarManager>(windowHandle());
-#endif
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

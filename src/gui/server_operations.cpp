@@ -4,18 +4,40 @@
 #include "gui/main_window.h"
 #include "gui/taskbar_manager.h"
 #include "gui/widgets.h"
+#include "transfer/session_progress.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
-ServerManager::ServerManager(MainWindow& window) : main_window(window), reconnect_timer(new QTimer(this)) { }
+namespace {
+
+// One refresh of a 60 Hz screen: reports that come faster are drawn as one.
+constexpr int PROGRESS_REFRESH_MS = 16;
+
+const QString STOPPED_LOOK = QStringLiteral("QPushButton { background-color: #4CAF50; color: white; font-size: 32px; } "
+                                            "QPushButton:hover:enabled { background-color: #45a049; } "
+                                            "QPushButton:disabled { background-color: #BDBDBD; }");
+const QString RUNNING_LOOK = QStringLiteral("QPushButton { background-color: #f44336; color: white; font-size: 32px; } "
+                                            "QPushButton:hover { background-color: #da190b; }");
+
+} // namespace
+
+ServerManager::ServerManager(MainWindow& window) : main_window(window), reconnect_timer(new QTimer(this))
+{
+    m_progress_timer.setSingleShot(true);
+    m_progress_timer.setInterval(PROGRESS_REFRESH_MS);
+    connect(&m_progress_timer, &QTimer::timeout, this, &ServerManager::show_pending_progress);
+}
 
 ServerManager::~ServerManager()
 {
     // A worker still running when the window goes away is stopped here, so
     // its thread never outlives the objects it reports to.
-    if (usb_handler && usb_handler->is_running)
+    if (usb_handler)
         usb_handler->stop();
     if (http_handler && http_handler->is_running)
         http_handler->stop();
@@ -25,6 +47,8 @@ bool ServerManager::session_running() const
 {
     return (usb_handler && usb_handler->is_running) || (http_handler && http_handler->is_running);
 }
+
+// ---- session control ---------------------------------------------------------
 
 void ServerManager::toggle_server()
 {
@@ -46,30 +70,135 @@ void ServerManager::toggle_server()
         stop_http_server();
 }
 
-// The USB session worker lands with its own change; until then the start
-// button starts nothing and says nothing.
-void ServerManager::start_usb_server() { }
+FileList ServerManager::get_checked_files() const
+{
+    const FileManager& files = *main_window.file_manager;
+    FileList snapshot;
+    for (const QString& name : files.checked_names_in_table_order())
+        snapshot.insert(name, files.file_list.value(name));
+    return snapshot;
+}
+
+void ServerManager::_reset_ui_for_start()
+{
+    m_pending_progress.reset();
+    m_progress_timer.stop();
+    transfer_stats.completed_files = 0;
+    transfer_stats.skipped_files = 0;
+    completed_files_set.clear();
+    current_processing_file.reset();
+
+    main_window.progress_delegate->clear_all();
+    main_window.file_manager->mark_all_queued();
+
+    main_window.current_progress->setValue(0);
+    main_window.overall_progress->setValue(0);
+    main_window.speed_label->setText(QStringLiteral("Speed: 0 MB/s"));
+    main_window.eta_label->setText(QStringLiteral("ETA: --:--:--"));
+    main_window.current_file_label->setText(QStringLiteral("Waiting for Switch..."));
+}
+
+void ServerManager::start_usb_server()
+{
+    const FileList snapshot = get_checked_files();
+    if (snapshot.isEmpty()) {
+        main_window.log(LogLevel::warning, QStringLiteral("No files selected!"));
+        return;
+    }
+
+    _reset_ui_for_start();
+    main_window.file_manager->dim_unchecked_items();
+    main_window.file_tree->sortByColumn(3, main_window.file_tree->header()->sortIndicatorOrder());
+    main_window.log(LogLevel::info, QStringLiteral("Starting USB server with %1 files").arg(snapshot.size()));
+    if (main_window.taskbar_manager) {
+        main_window.taskbar_manager->show_progress();
+        main_window.taskbar_manager->set_progress_value(0);
+    }
+
+    // A worker held from an earlier session has ended; it goes now.
+    if (usb_handler)
+        usb_handler->stop();
+    auto handler = std::make_shared<USBHandler>(snapshot, usb_backend, usb_timing);
+    usb_handler = handler;
+    m_usb_status = ConnectionStatus::DISCONNECTED;
+    m_ending_session = false;
+
+    // Reports of a worker that has since been replaced or stopped are still
+    // queued for delivery; only the held worker's reach the display.
+    const USBHandler* worker = handler.get();
+    const auto current = [this, worker] { return usb_handler.get() == worker && !m_ending_session; };
+    connect(worker, &USBHandler::connection_changed, this, [this, current](ConnectionStatus status) {
+        if (current())
+            on_connection_changed(status);
+    });
+    connect(worker, &USBHandler::log_message, &main_window, &MainWindow::log);
+    connect(worker, &USBHandler::progress_updated, this, [this, current](const ProgressReport& report) {
+        if (current())
+            on_progress_updated(report);
+    });
+    connect(worker, &USBHandler::file_progress, this, [this, current](const QString& name, int percent) {
+        if (current())
+            on_file_progress(name, percent);
+    });
+    connect(worker, &USBHandler::transfer_complete, this, [this, current](const QString& name) {
+        if (current())
+            on_transfer_complete(name);
+    });
+    connect(worker, &USBHandler::file_skipped, this, [this, current](const QString& name, qint64 size) {
+        if (current())
+            on_file_skipped(name, size);
+    });
+    connect(worker, &USBHandler::transfer_reset, this, [this, current] {
+        if (current())
+            on_transfer_reset();
+    });
+    connect(worker, &USBHandler::all_transfers_complete, this, [this, current] {
+        if (current())
+            on_all_transfers_complete();
+    });
+    connect(worker, &QThread::finished, this, [this, current, worker] {
+        if (current())
+            on_usb_worker_finished(worker);
+    });
+
+    usb_handler->start();
+    _set_server_ui_state(true);
+    transfer_stats.start_time = now();
+    main_window.overall_label->setText(QStringLiteral("0 / %1 files").arg(snapshot.size()));
+}
 
 void ServerManager::stop_usb_server()
 {
-    end_session(usb_handler);
-    main_window.log(QStringLiteral("info"), QStringLiteral("USB Server stopped"));
+    m_ending_session = true;
+    if (usb_handler) {
+        usb_handler->stop();
+        usb_handler.reset();
+        // Lines the worker wrote before it ended are still queued: they come
+        // before the line that says it stopped.
+        QCoreApplication::sendPostedEvents(&main_window, QEvent::MetaCall);
+    }
+    m_pending_progress.reset();
+    m_progress_timer.stop();
+    _set_server_ui_state(false);
+    main_window.file_manager->reset_items_visuals();
+    if (main_window.taskbar_manager)
+        main_window.taskbar_manager->hide_progress();
+    main_window.log(LogLevel::info, QStringLiteral("USB Server stopped"));
     main_window.current_file_label->setText(QStringLiteral("Server stopped"));
 }
 
-// Starting an HTTP session from the window is not built yet.
-void ServerManager::start_http_server() { }
+// HTTP sessions from the window arrive with the HTTP server; until then the
+// button says so rather than doing nothing.
+void ServerManager::start_http_server()
+{
+    main_window.log(LogLevel::warning, QStringLiteral("HTTP mode is not available yet; choose USB Backend"));
+}
 
 void ServerManager::stop_http_server()
 {
-    end_session(http_handler);
-}
-
-void ServerManager::end_session(std::shared_ptr<SessionWorker>& worker)
-{
-    if (worker) {
-        worker->stop();
-        worker.reset();
+    if (http_handler) {
+        http_handler->stop();
+        http_handler.reset();
     }
     _set_server_ui_state(false);
     main_window.file_manager->reset_items_visuals();
@@ -81,16 +210,11 @@ void ServerManager::_set_server_ui_state(bool running)
 {
     if (running) {
         main_window.start_server_btn->setText(QStringLiteral("⏹"));
-        main_window.start_server_btn->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: #f44336; color: white; font-size: 32px; } "
-                           "QPushButton:hover { background-color: #da190b; }"));
+        main_window.start_server_btn->setStyleSheet(RUNNING_LOOK);
         main_window.server_label->setText(QStringLiteral("Stop Server"));
     } else {
         main_window.start_server_btn->setText(QStringLiteral("▶"));
-        main_window.start_server_btn->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: #4CAF50; color: white; font-size: 32px; } "
-                           "QPushButton:hover:enabled { background-color: #45a049; } "
-                           "QPushButton:disabled { background-color: #BDBDBD; }"));
+        main_window.start_server_btn->setStyleSheet(STOPPED_LOOK);
         const bool http = main_window.mode_combo->currentText().contains(QLatin1String("HTTP"));
         main_window.server_label->setText(http ? QStringLiteral("Start HTTP") : QStringLiteral("Start USB"));
     }
@@ -108,6 +232,7 @@ void ServerManager::check_connection()
 
 void ServerManager::on_connection_changed(ConnectionStatus status)
 {
+    m_usb_status = status;
     switch (status) {
     case ConnectionStatus::CONNECTED:
         main_window.connection_status->setText(QStringLiteral("🟢 Connected"));
@@ -121,4 +246,140 @@ void ServerManager::on_connection_changed(ConnectionStatus status)
             _set_server_ui_state(false);
         break;
     }
+}
+
+void ServerManager::on_usb_worker_finished(const SessionWorker* worker)
+{
+    if (usb_handler.get() != worker)
+        return;
+    // The worker reports DISCONNECTED before it clears its flag, so after a
+    // failed connect the look may still be running here. A worker that ended
+    // while connected (a command loop error) has said why in the log; the
+    // line below tells that the session is over and the next press starts one.
+    show_pending_progress();
+    _set_server_ui_state(false);
+    if (m_usb_status != ConnectionStatus::DISCONNECTED)
+        main_window.log(LogLevel::warning, QStringLiteral("USB Server stopped unexpectedly"));
+}
+
+// ---- progress display ----------------------------------------------------------
+
+void ServerManager::on_progress_updated(const ProgressReport& report)
+{
+    // The row's status changes at once and in order with the other
+    // notifications; the texts and bars follow at the next refresh.
+    if (current_processing_file != report.file_name) {
+        current_processing_file = report.file_name;
+        main_window.file_manager->update_file_status(report.file_name, QStringLiteral("process"));
+    }
+    m_pending_progress = report;
+    if (!m_progress_timer.isActive())
+        m_progress_timer.start();
+}
+
+void ServerManager::show_pending_progress()
+{
+    m_progress_timer.stop();
+    if (!m_pending_progress)
+        return;
+    const ProgressReport report = *m_pending_progress;
+    m_pending_progress.reset();
+
+    main_window.current_file_label->setText(report.file_name);
+    if (const auto current = current_figures(report)) {
+        main_window.current_progress->setFormat(current->bar_text);
+        main_window.current_progress->setValue(current->bar_value);
+    }
+    main_window.speed_label->setText(speed_text(report.speed_mb_s));
+
+    const OverallFigures overall
+        = overall_figures(report, transfer_stats.completed_files + transfer_stats.skipped_files);
+    if (overall.percent) {
+        main_window.overall_progress->setValue(overall.bar_value);
+        main_window.overall_progress->setFormat(overall.bar_text);
+        if (main_window.taskbar_manager)
+            main_window.taskbar_manager->set_progress_value(overall.bar_value);
+    }
+    main_window.overall_label->setText(overall.files_text);
+    if (transfer_stats.start_time)
+        main_window.session_time_label->setText(session_time_text(session_seconds()));
+    if (overall.eta_text)
+        main_window.eta_label->setText(*overall.eta_text);
+}
+
+void ServerManager::on_file_progress(const QString& name, int percent)
+{
+    main_window.progress_delegate->set_progress(name, percent);
+    main_window.file_tree->viewport()->update();
+}
+
+void ServerManager::on_transfer_complete(const QString& name)
+{
+    show_pending_progress();
+    if (completed_files_set.contains(name))
+        return;
+    completed_files_set.insert(name);
+    ++transfer_stats.completed_files;
+    main_window.file_manager->update_file_status(name, QStringLiteral("done"));
+    main_window.progress_delegate->set_progress(name, 100);
+    // Clearing the mark moves the header box and the counter with it.
+    main_window.file_manager->set_checked(name, false);
+}
+
+void ServerManager::on_file_skipped(const QString& name, qint64 /*size*/)
+{
+    show_pending_progress();
+    ++transfer_stats.skipped_files;
+    main_window.file_manager->update_file_status(name, QStringLiteral("failed"));
+    main_window.progress_delegate->mark_skipped(name);
+    main_window.log(LogLevel::warning, QStringLiteral("Skipped: %1").arg(name));
+}
+
+void ServerManager::on_transfer_reset()
+{
+    show_pending_progress();
+    main_window.log(LogLevel::info, QStringLiteral("Switch reset sequence."));
+    _reset_ui_for_start();
+    main_window.file_manager->dim_unchecked_items();
+}
+
+void ServerManager::on_all_transfers_complete()
+{
+    show_pending_progress();
+    // The worker ends right after this notification; its end is no surprise.
+    m_ending_session = true;
+    main_window.log(LogLevel::success, QStringLiteral("All transfers complete!"));
+    main_window.current_progress->setValue(100);
+    main_window.overall_progress->setValue(100);
+    main_window.eta_label->setText(QStringLiteral("ETA: Done"));
+    main_window.current_file_label->setText(QStringLiteral("Done"));
+    if (main_window.taskbar_manager)
+        main_window.taskbar_manager->hide_progress();
+
+    const qint64 seconds = transfer_stats.start_time ? session_seconds() : 0;
+    main_window.dialogs->information(&main_window, QStringLiteral("Complete"),
+                                     session_summary_text(QStringLiteral("Session Complete!"),
+                                                          transfer_stats.completed_files, transfer_stats.skipped_files,
+                                                          seconds));
+
+    // Released only once their threads have ended.
+    if (usb_handler) {
+        usb_handler->wait();
+        usb_handler.reset();
+    }
+    if (http_handler) {
+        http_handler->stop();
+        http_handler.reset();
+    }
+    _set_server_ui_state(false);
+    main_window.file_manager->reset_items_visuals();
+    main_window.current_progress->setValue(0);
+    main_window.overall_progress->setValue(0);
+    main_window.current_file_label->setText(QStringLiteral("No transfer in progress"));
+    main_window.overall_label->setText(QStringLiteral("0 / 0 files"));
+}
+
+qint64 ServerManager::session_seconds() const
+{
+    return transfer_stats.start_time ? transfer_stats.start_time->secsTo(now()) : 0;
 }

@@ -1,47 +1,35 @@
 #include "gui/taskbar_manager.h"
 
-#ifdef Q_OS_WIN
 #include "transfer/utility_functions.h"
 
 #include <QWindow>
 
-#include <shobjidl.h>
-#include <windows.h>
+#include <algorithm>
 
 TaskbarManager::TaskbarManager(QWindow* window)
 {
-    // The platform layer normally has COM up on the GUI thread already; a
-    // second initialisation is harmless and keeps this independent of that.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ITaskbarList3* list = nullptr;
-    const HRESULT created = CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
-                                             reinterpret_cast<void**>(&list));
-    if (SUCCEEDED(created) && list && SUCCEEDED(list->HrInit()) && window && window->winId()) {
-        taskbar_list = list;
-        hwnd = quintptr(window->winId());
+    if (!taskbar_progress_supported())
         return;
-    }
-    if (list)
-        list->Release();
-    print_console_line(QStringLiteral("Warning: Failed to initialize Windows taskbar integration."));
+    hwnd = window ? std::uintptr_t(window->winId()) : 0;
+    taskbar_list = create_taskbar_button(hwnd);
+    if (!taskbar_list)
+        print_console_line(QStringLiteral("Warning: Failed to initialize Windows taskbar integration."));
 }
 
-TaskbarManager::~TaskbarManager()
-{
-    if (taskbar_list)
-        taskbar_list->Release();
-}
+TaskbarManager::TaskbarManager(std::unique_ptr<TaskbarButton> button) : taskbar_list(std::move(button)) { }
+
+TaskbarManager::~TaskbarManager() = default;
 
 void TaskbarManager::show_progress()
 {
     if (taskbar_list)
-        taskbar_list->SetProgressState(reinterpret_cast<HWND>(hwnd), TBPF_NORMAL);
+        taskbar_list->set_state(TaskbarButton::State::normal);
 }
 
 void TaskbarManager::hide_progress()
 {
     if (taskbar_list)
-        taskbar_list->SetProgressState(reinterpret_cast<HWND>(hwnd), TBPF_NOPROGRESS);
+        taskbar_list->set_state(TaskbarButton::State::no_progress);
 }
 
 void TaskbarManager::set_progress_value(int value, int total)
@@ -52,16 +40,6 @@ void TaskbarManager::set_progress_value(int value, int total)
         hide_progress();
         return;
     }
-    taskbar_list->SetProgressState(reinterpret_cast<HWND>(hwnd), TBPF_NORMAL);
-    taskbar_list->SetProgressValue(reinterpret_cast<HWND>(hwnd), ULONGLONG(value), ULONGLONG(total));
+    taskbar_list->set_state(TaskbarButton::State::normal);
+    taskbar_list->set_value(std::uint64_t(std::max(0, value)), std::uint64_t(std::max(0, total)));
 }
-
-#else
-
-TaskbarManager::TaskbarManager(QWindow* /*window*/) { }
-TaskbarManager::~TaskbarManager() = default;
-void TaskbarManager::show_progress() { }
-void TaskbarManager::hide_progress() { }
-void TaskbarManager::set_progress_value(int /*value*/, int /*total*/) { }
-
-#endif

@@ -69,8 +69,15 @@ void FakeConsole::unplug()
 
 void FakeConsole::set_open_fails(bool fails)
 {
+    set_open_failure(fails ? UsbBackend::OpenStatus::failed : UsbBackend::OpenStatus::opened,
+                     QStringLiteral("cannot configure the console"));
+}
+
+void FakeConsole::set_open_failure(UsbBackend::OpenStatus status, const QString& message)
+{
     const std::lock_guard lock(m_mutex);
-    m_open_fails = fails;
+    m_open_failure = status;
+    m_open_failure_message = message;
 }
 
 void FakeConsole::set_write_mode(WriteMode mode)
@@ -126,7 +133,12 @@ UsbBackend::OpenResult FakeConsole::open(const std::function<void()>& sleep_afte
     if (sleep_after_reset)
         sleep_after_reset();
     const std::lock_guard lock(m_mutex);
-    if (m_open_fails || generation != m_generation) {
+    if (m_open_failure != UsbBackend::OpenStatus::opened) {
+        result.status = m_open_failure;
+        result.message = m_open_failure_message;
+        return result;
+    }
+    if (generation != m_generation) {
         result.status = UsbBackend::OpenStatus::failed;
         result.message = QStringLiteral("cannot configure the console");
         return result;

@@ -46,6 +46,8 @@ public:
     void unplug();
     // Found, but reset or configuration fails.
     void set_open_fails(bool fails);
+    // Found, but opening fails this way (`opened` lets it open again).
+    void set_open_failure(UsbBackend::OpenStatus status, const QString& message);
     void set_write_mode(WriteMode mode);
     int open_attempts() const;
     int opened_count() const;
@@ -104,7 +106,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_plugged = false;
-    bool m_open_fails = false;
+    UsbBackend::OpenStatus m_open_failure = UsbBackend::OpenStatus::opened;
+    QString m_open_failure_message;
     WriteMode m_mode = WriteMode::buffered;
     std::uint64_t m_generation = 0;
     int m_open_attempts = 0;

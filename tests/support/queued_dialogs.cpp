@@ -30,12 +30,23 @@ QString QueuedDialogProvider::get_existing_directory(QWidget*, const QString& ca
 QMessageBox::StandardButton QueuedDialogProvider::question(QWidget*, const QString& title, const QString& text)
 {
     calls.append({QStringLiteral("question"), title, text, QString()});
+    if (on_box)
+        on_box(calls.last());
     return next_answer.isEmpty() ? QMessageBox::No : next_answer.dequeue();
 }
 
 void QueuedDialogProvider::warning(QWidget*, const QString& title, const QString& text)
 {
     calls.append({QStringLiteral("warning"), title, text, QString()});
+    if (on_box)
+        on_box(calls.last());
+}
+
+void QueuedDialogProvider::information(QWidget*, const QString& title, const QString& text)
+{
+    calls.append({QStringLiteral("information"), title, text, QString()});
+    if (on_box)
+        on_box(calls.last());
 }
 
 void QueuedDialogProvider::about(QWidget*, const QString& title, const QString& text)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Answers the window's dialogs from queues filled by the test and records
 // every dialog asked for. An empty queue answers "cancelled" / No.
 class QueuedDialogProvider final : public DialogProvider
@@ -12,7 +14,8 @@ class QueuedDialogProvider final : public DialogProvider
 public:
     struct Call
     {
-        QString kind; // "open_files", "open_file", "save_file", "directory", "question", "warning", "about"
+        QString
+            kind; // "open_files", "open_file", "save_file", "directory", "question", "warning", "information", "about"
         QString title;
         QString text; // start directory for pickers, message text for boxes
         QString filter;
@@ -27,6 +30,7 @@ public:
     QString get_existing_directory(QWidget* parent, const QString& caption, const QString& dir) override;
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
 
     QQueue<QStringList> next_file_names;
@@ -34,4 +38,6 @@ public:
     QQueue<QString> next_directory;
     QQueue<QMessageBox::StandardButton> next_answer;
     QList<Call> calls;
+    // Runs inside each question or message box, while the box would be open.
+    std::function<void(const Call&)> on_box;
 };

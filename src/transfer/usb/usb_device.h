@@ -48,6 +48,7 @@ public:
     enum class OpenStatus {
         opened,
         not_found, // no device 057e:3000 is attached
+        no_permission, // found, but this user may not open it (no udev rule, no WinUSB driver)
         failed, // found but could not be reset, configured or claimed, or no endpoints
     };
 

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,23 @@ qint64 saturating_end(std::uint64_t offset, std::uint32_t size)
 {
     constexpr auto max = std::uint64_t(std::numeric_limits<qint64>::max());
     return qint64(std::min(max, offset > max - size ? max : offset + size));
+}
+
+QString open_failure_text(UsbBackend::OpenStatus status, const QString& reason)
+{
+    if (status == UsbBackend::OpenStatus::no_permission) {
+#ifdef Q_OS_WIN
+        return QStringLiteral("No permission to open the console's USB device; the console needs the WinUSB driver "
+                              "(install it for the device 057E:3000 with Zadig) (%1)")
+            .arg(reason);
+#else
+        return QStringLiteral("No permission to open the console's USB device; install the udev rule "
+                              "packaging/linux/70-corvane-switch.rules and replug the cable (%1)")
+            .arg(reason);
+#endif
+    }
+    return QStringLiteral("Cannot open the console, retrying: %1")
+        .arg(reason.isEmpty() ? QStringLiteral("unknown failure") : reason);
 }
 
 int slice_ms(const QDeadlineTimer& deadline)
@@ -103,6 +121,7 @@ bool USBHandler::connect_to_switch()
 {
     emit connection_changed(ConnectionStatus::CONNECTING);
     int misses = 0;
+    QSet<int> reported_failures;
     while (is_running && misses < CONNECT_MISSES) {
         dev.reset();
         UsbBackend::OpenResult opened = m_backend->open_console([this] { sleep_ms(CONNECT_RETRY_MS); });
@@ -111,10 +130,15 @@ bool USBHandler::connect_to_switch()
             sleep_ms(CONNECT_RETRY_MS);
             continue;
         }
-        // A console that is there but will not configure is retried until
-        // stopped; a stop during the wait after its reset counts as stopped.
+        // A console that is there but will not open is retried until stopped,
+        // saying once per kind of failure why; a stop during the wait after
+        // its reset counts as stopped.
         if (opened.status != UsbBackend::OpenStatus::opened || !opened.device || !is_running) {
             opened.device.reset();
+            if (is_running && !reported_failures.contains(int(opened.status))) {
+                reported_failures.insert(int(opened.status));
+                emit log_message(LogLevel::error, open_failure_text(opened.status, opened.message));
+            }
             if (is_running)
                 sleep_ms(CONNECT_RETRY_MS);
             continue;

@@ -105,6 +105,10 @@ public:
         libusb_device_handle* raw_handle = nullptr;
         if (const int rc = libusb_open(device.get(), &raw_handle); rc != LIBUSB_SUCCESS) {
             result.message = describe("open", rc);
+            // On Windows a device without a WinUSB-class driver answers
+            // NOT_SUPPORTED: for the user it is the same missing access.
+            if (rc == LIBUSB_ERROR_ACCESS || rc == LIBUSB_ERROR_NOT_SUPPORTED)
+                result.status = OpenStatus::no_permission;
             return result;
         }
         LibusbHandlePtr handle(raw_handle);
