@@ -582,9 +582,12 @@ private slots:
             console.exit();
             QVERIFY(session.finish());
             QCOMPARE(session.recorder->events.last(), QStringLiteral("all_complete"));
-            // Accounted as the whole range.
+            // Only the bytes that went out count: 150,000 of the 400,000 the
+            // file had when first asked for, or none past its end.
             QCOMPARE(session.recorder->reports.size(), std::size_t(expectData > 0 ? 1 : 0));
-            QVERIFY(session.recorder->events.contains(QStringLiteral("file_progress a.nsp 50")));
+            QVERIFY(session.recorder->events.contains(
+                QStringLiteral("file_progress a.nsp %1").arg(expectData > 0 ? 37 : 0)));
+            QVERIFY(!session.recorder->events.contains(QStringLiteral("complete a.nsp")));
         } else {
             QVERIFY(session.finish());
             const QString last = session.recorder->events.last();

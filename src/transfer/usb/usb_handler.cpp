@@ -254,14 +254,18 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
         }
     }
 
-    stream_range(name, request->range_offset, request->range_size, is_data);
+    const std::uint64_t sent = stream_range(name, request->range_offset, request->range_size, is_data);
 
     if (!is_data)
         return;
 
+    // Only what went out counts: a file that ends before the range does (shrunk
+    // on disk, or an offset past its end) must not turn its row Done while the
+    // console got less than it asked for.
     const qint64 start = saturating_end(request->range_offset, 0);
+    // `sent` never exceeds the 32-bit range size.
     const qint64 total
-        = progress_tracker.add_interval(name, start, saturating_end(request->range_offset, request->range_size));
+        = progress_tracker.add_interval(name, start, saturating_end(request->range_offset, std::uint32_t(sent)));
     int percent = 0;
     if (current_file_size > 0) {
         const double quotient = double(total) / double(current_file_size) * 100.0;
@@ -276,7 +280,7 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     }
 }
 
-void USBHandler::stream_range(const QString& name, std::uint64_t offset, std::uint32_t size, bool is_data)
+std::uint64_t USBHandler::stream_range(const QString& name, std::uint64_t offset, std::uint32_t size, bool is_data)
 {
     const QString path = file_list.value(name);
     QFile file(path);
@@ -285,7 +289,7 @@ void USBHandler::stream_range(const QString& name, std::uint64_t offset, std::ui
         throw ProtocolFailure{QStringLiteral("Cannot open %1: %2").arg(path, file.errorString())};
     // An offset past the end sends nothing: the first read yields no bytes.
     if (offset > std::uint64_t(file.size()))
-        return;
+        return 0;
     if (!file.seek(qint64(offset)))
         throw ProtocolFailure{QStringLiteral("Cannot seek to %1 in %2: %3").arg(offset).arg(path, file.errorString())};
 
@@ -319,6 +323,7 @@ void USBHandler::stream_range(const QString& name, std::uint64_t offset, std::ui
         report.unique_bytes_transferred = progress_tracker.unique_bytes_transferred;
         emit progress_updated(report);
     }
+    return std::uint64_t(size) - remaining;
 }
 
 void USBHandler::write_header(std::uint32_t command_type, std::uint32_t command_id, std::uint32_t data_size)

@@ -88,7 +88,8 @@ private:
     void write_all(const std::byte* data, std::size_t len, int timeout_ms);
     void write_header(std::uint32_t command_type, std::uint32_t command_id, std::uint32_t data_size);
     void read_acknowledgement();
-    void stream_range(const QString& name, std::uint64_t offset, std::uint32_t size, bool is_data);
+    // Sends up to `size` bytes of the file from `offset`; returns how many went out.
+    std::uint64_t stream_range(const QString& name, std::uint64_t offset, std::uint32_t size, bool is_data);
 
     void sleep_ms(int ms);
     double now() const;
