@@ -1,0 +1,60 @@
+#include "support/window_fixture.h"
+
+#include "gui/widgets.h"
+
+#include <QAbstractItemModel>
+#include <QTextBlock>
+#include <QTextEdit>
+
+WindowFixture::WindowFixture() = default;
+
+std::unique_ptr<MainWindow> WindowFixture::make_window()
+{
+    auto window = std::make_unique<MainWindow>(base.path());
+    auto provider = std::make_unique<QueuedDialogProvider>();
+    dialogs = provider.get();
+    window->dialogs = std::move(provider);
+    return window;
+}
+
+QModelIndex row_cell(const MainWindow& window, const QString& name, int column)
+{
+    const QAbstractItemModel* model = window.file_tree->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 1).data().toString() == name)
+            return model->index(row, column);
+    }
+    return {};
+}
+
+QString row_status(const MainWindow& window, const QString& name)
+{
+    return row_cell(window, name, 3).data().toString();
+}
+
+QStringList row_names(const MainWindow& window)
+{
+    const QAbstractItemModel* model = window.file_tree->model();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 1).data().toString());
+    return names;
+}
+
+QStringList log_lines(const MainWindow& window)
+{
+    QStringList lines;
+    for (QTextBlock block = window.log_text->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty())
+            lines.append(block.text());
+    }
+    return lines;
+}
+
+int log_count(const MainWindow& window, const QString& text)
+{
+    int count = 0;
+    for (const QString& line : log_lines(window))
+        count += line.endsWith(text) ? 1 : 0;
+    return count;
+}
