@@ -416,6 +416,26 @@ private slots:
         QVERIFY(m_taskbar.isEmpty());
     }
 
+    void taskbarButtonFollowsTheValue_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("empty bar in the normal state") << 0 << QStringList{"normal", "0/100"};
+        QTest::newRow("part way") << 42 << QStringList{"normal", "42/100"};
+        QTest::newRow("a full bar is no bar") << 100 << QStringList{"none"};
+        QTest::newRow("past the end too") << 150 << QStringList{"none"};
+    }
+
+    void taskbarButtonFollowsTheValue()
+    {
+        QFETCH(int, value);
+        QFETCH(QStringList, calls);
+        QStringList recorded;
+        TaskbarManager manager(std::make_unique<RecordingButton>(recorded));
+        manager.set_progress_value(value);
+        QCOMPARE(recorded, calls);
+    }
+
     void modeSelectorChangesTheLabels()
     {
         window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
