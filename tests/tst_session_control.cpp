@@ -208,6 +208,8 @@ private slots:
         QCOMPARE(window().overall_label->text(), QStringLiteral("0 / 0 files"));
         QCOMPARE(window().current_progress->value(), 0);
         QCOMPARE(window().overall_progress->value(), 0);
+        QCOMPARE(bar_text(window().current_progress), QStringLiteral("0%"));
+        QCOMPARE(bar_text(window().overall_progress), QStringLiteral("0%"));
         QCOMPARE(row_status(window(), A), QUEUED);
         QVERIFY(window().progress_delegate->progress_data.isEmpty());
         QCOMPARE(m_taskbar.last(), QStringLiteral("none"));

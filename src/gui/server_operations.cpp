@@ -24,6 +24,14 @@ const QString STOPPED_LOOK = QStringLiteral("QPushButton { background-color: #4C
 const QString RUNNING_LOOK = QStringLiteral("QPushButton { background-color: #f44336; color: white; font-size: 32px; } "
                                             "QPushButton:hover { background-color: #da190b; }");
 
+// A bar emptied for a new session or after one shows its plain percentage,
+// not the text of the last report ("100% (…)" over an empty bar).
+void empty_bar(QProgressBar* bar)
+{
+    bar->setValue(0);
+    bar->setFormat(QStringLiteral("%p%"));
+}
+
 } // namespace
 
 ServerManager::ServerManager(MainWindow& window) : main_window(window), reconnect_timer(new QTimer(this))
@@ -91,8 +99,8 @@ void ServerManager::_reset_ui_for_start()
     main_window.progress_delegate->clear_all();
     main_window.file_manager->mark_all_queued();
 
-    main_window.current_progress->setValue(0);
-    main_window.overall_progress->setValue(0);
+    empty_bar(main_window.current_progress);
+    empty_bar(main_window.overall_progress);
     main_window.speed_label->setText(QStringLiteral("Speed: 0 MB/s"));
     main_window.eta_label->setText(QStringLiteral("ETA: --:--:--"));
     main_window.current_file_label->setText(QStringLiteral("Waiting for Switch..."));
@@ -373,8 +381,8 @@ void ServerManager::on_all_transfers_complete()
     }
     _set_server_ui_state(false);
     main_window.file_manager->reset_items_visuals();
-    main_window.current_progress->setValue(0);
-    main_window.overall_progress->setValue(0);
+    empty_bar(main_window.current_progress);
+    empty_bar(main_window.overall_progress);
     main_window.current_file_label->setText(QStringLiteral("No transfer in progress"));
     main_window.overall_label->setText(QStringLiteral("0 / 0 files"));
 }
