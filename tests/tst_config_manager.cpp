@@ -153,8 +153,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("broken JSON") << QByteArray("{\"theme\": \"dark\",") << QString("parse error");
-        QTest::newRow("empty file") << QByteArray() << QString("parse error");
+        QTest::newRow("broken JSON") << QByteArray("{\"theme\": \"dark\",") << QString("not valid JSON (line 1");
+        QTest::newRow("empty file") << QByteArray() << QString("not valid JSON");
         QTest::newRow("list") << QByteArray("[1, 2]") << QString("not an object");
         QTest::newRow("number") << QByteArray("42") << QString("not an object");
         QTest::newRow("text") << QByteArray("\"theme\"") << QString("not an object");
@@ -162,7 +162,13 @@ private slots:
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"theme\": \"dark\"}")
                                          << QString("byte-order mark");
         QTest::newRow("invalid UTF-8") << QByteArray("{\"theme\": \"d\xE4rk\"}") << QString("UTF-8");
-        QTest::newRow("two documents") << QByteArray("{} {}") << QString("parse error");
+        QTest::newRow("two documents") << QByteArray("{} {}") << QString("not valid JSON");
+        // 400 KB of valid JSON once overflowed the stack when copied or written.
+        const QByteArray deep = QByteArray(200'000, '[') + QByteArray(200'000, ']');
+        QTest::newRow("nested 200,000 deep under a known key")
+            << QByteArray("{\"theme\": " + deep + "}") << QString("nested more than 64 levels deep");
+        QTest::newRow("nested 200,000 deep under an unknown key")
+            << QByteArray("{\"custom\": " + deep + "}") << QString("nested more than 64 levels deep");
     }
 
     void unusableFileGivesDefaultsAndKeepsTheFile()

@@ -121,65 +121,6 @@ private slots:
         QVERIFY(found.at(0).endsWith("/one.nsp"));
         QVERIFY(found.at(1).endsWith("/dir/two.xci"));
     }
-
-    void readPreset_data()
-    {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QStringList>("expected"); // "name|checked" for each entry in order
-        QTest::addColumn<bool>("fails");
-        // @A@ and @B@ stand for two existing files, @M@ for a missing one.
-        QTest::newRow("object form") << QByteArray(R"({"name":"p","files":[{"name":"x","path":"@A@","checked":true},)"
-                                                   R"({"path":"@B@","checked":false},{"path":"@M@"}]})")
-                                     << QStringList{"a.nsp|1", "b.xci|0"} << false;
-        QTest::newRow("falsy checked values")
-            << QByteArray(R"({"files":[{"path":"@A@","checked":0},{"path":"@B@","checked":null},)"
-                          R"({"path":"@A@","checked":""},{"path":"@B@","checked":[]},{"path":"@A@","checked":{}}]})")
-            << QStringList{"a.nsp|0", "b.xci|0", "a.nsp|0", "b.xci|0", "a.nsp|0"} << false;
-        QTest::newRow("absent checked and empty path")
-            << QByteArray(R"({"files":[{"path":""},{"name":"n"},{"path":"@B@"}]})") << QStringList{"b.xci|1"} << false;
-        QTest::newRow("name to path") << QByteArray(R"({"Alias.nsp":"@A@","Gone.nsp":"@M@"})")
-                                      << QStringList{"Alias.nsp|1"} << false;
-        QTest::newRow("files not a list is name to path")
-            << QByteArray(R"({"files":"@A@"})") << QStringList{"files|1"} << false;
-        QTest::newRow("list at top level") << QByteArray("[1,2]") << QStringList{} << false;
-        QTest::newRow("not json") << QByteArray("{nope") << QStringList{} << true;
-        QTest::newRow("entry not an object fails the whole preset")
-            << QByteArray(R"({"files":[{"path":"@A@"},7,{"path":"@B@"}]})") << QStringList{} << true;
-        QTest::newRow("path not a text") << QByteArray(R"({"files":[{"path":5}]})") << QStringList{} << true;
-        QTest::newRow("name to path value not a text") << QByteArray(R"({"a":"@A@","b":3})") << QStringList{} << true;
-    }
-
-    void readPreset()
-    {
-        QFETCH(QByteArray, json);
-        QFETCH(QStringList, expected);
-        QFETCH(bool, fails);
-
-        QTemporaryDir tmp;
-        QVERIFY(write_file(tmp.path() + "/a.nsp"));
-        QVERIFY(write_file(tmp.path() + "/b.xci"));
-        json.replace("@A@", (tmp.path() + "/a.nsp").toUtf8());
-        json.replace("@B@", (tmp.path() + "/b.xci").toUtf8());
-        json.replace("@M@", (tmp.path() + "/missing.nsp").toUtf8());
-        QVERIFY(write_file(tmp.path() + "/p.dbi", json));
-
-        const auto preset = read_preset(tmp.path() + "/p.dbi");
-        QCOMPARE(!preset, fails);
-        QCOMPARE(preset.error().isEmpty(), !fails);
-        QStringList got;
-        if (preset) {
-            for (const PresetEntry& e : *preset)
-                got.append(e.name + "|" + (e.checked ? "1" : "0"));
-        }
-        QCOMPARE(got, expected);
-    }
-
-    void readPresetMissingFileIsAnError()
-    {
-        const auto preset = read_preset(QStringLiteral("/nonexistent/dir/p.dbi"));
-        QVERIFY(!preset);
-        QVERIFY(!preset.error().isEmpty());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestFileIntake)

@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "transfer/file_intake.h"
+#include "transfer/presets.h"
 
 #include <QFileInfo>
 
@@ -96,17 +97,9 @@ Result<FileList> collect_session_files(const QStringList& paths)
             return Result<FileList>::failure(preset.error());
         // As in the window: a later entry of the same name replaces an earlier
         // one in its place, and the name is served if either was checked.
-        FileList all;
-        QSet<QString> checked;
-        for (const PresetEntry& entry : *preset) {
-            all.insert(entry.name, entry.path);
-            if (entry.checked)
-                checked.insert(entry.name);
-        }
-        for (const auto& [name, path] : all) {
-            if (checked.contains(name))
-                files.insert(name, path);
-        }
+        const PresetQueue queue = preset_queue(*preset);
+        for (const QString& name : queue.checked)
+            files.insert(name, queue.files.value(name));
         return files;
     }
     for (const QString& path : collect_paths(paths))

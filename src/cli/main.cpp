@@ -60,9 +60,8 @@ int main(int argc, char* argv[])
 
     const Result<FileList> collected = collect_session_files(options.paths);
     if (!collected) {
-        err.write(QStringLiteral("corvane-cli: cannot load preset %1: %2\n")
-                      .arg(options.paths.first(), collected.error())
-                      .toUtf8());
+        // The same words as the window's log: the file and what is wrong with it.
+        err.write(QStringLiteral("corvane-cli: Error loading: %1\n").arg(collected.error()).toUtf8());
         return 2;
     }
     const FileList& files = *collected;

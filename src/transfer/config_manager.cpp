@@ -1,5 +1,6 @@
 #include "transfer/config_manager.h"
 
+#include "transfer/json_file.h"
 #include "transfer/utility_functions.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <cstdint>
 #include <limits>
@@ -66,28 +66,14 @@ void ConfigManager::load()
     } else {
         const QByteArray bytes = file.readAll();
         file.close();
-        // The JSON reader would skip a byte-order mark silently; the file
-        // format has none, so a file that starts with one was not ours.
-        if (bytes.startsWith("\xEF\xBB\xBF")) {
-            reason = QStringLiteral("file starts with a UTF-8 byte-order mark");
+        auto parsed = parse_json(bytes);
+        if (!parsed) {
+            reason = QStringLiteral("file is %1").arg(parsed.error());
+        } else if (!parsed->is_object()) {
+            reason = QStringLiteral("top level is %1, not an object").arg(json_kind(*parsed));
         } else {
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString text = decoder.decode(bytes);
-            if (decoder.hasError()) {
-                reason = QStringLiteral("file is not valid UTF-8");
-            } else {
-                try {
-                    auto parsed = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
-                    if (parsed.is_object()) {
-                        config = std::move(parsed);
-                        return;
-                    }
-                    reason = QStringLiteral("top level is a JSON %1, not an object")
-                                 .arg(QString::fromUtf8(parsed.type_name()));
-                } catch (const nlohmann::ordered_json::exception& e) {
-                    reason = QString::fromUtf8(e.what());
-                }
-            }
+            config = std::move(*parsed);
+            return;
         }
     }
 
@@ -102,18 +88,13 @@ bool ConfigManager::save()
     if (!QDir().mkpath(info.absolutePath())) {
         reason = file_error(info.absolutePath(), QStringLiteral("cannot create the folder"));
     } else {
-        std::string text;
+        QByteArray bytes;
         try {
-            text = config.dump(2, ' ', true);
+            bytes = dump_json(config);
         } catch (const nlohmann::ordered_json::exception& e) {
             reason = QString::fromUtf8(e.what());
         }
         if (reason.isEmpty()) {
-            QByteArray bytes = QByteArray::fromStdString(text);
-#ifdef Q_OS_WIN
-            // Raw line feeds occur only in the layout: inside strings they are escaped.
-            bytes.replace("\n", "\r\n");
-#endif
             // Written to a temporary file and renamed into place, so a failed
             // write leaves the previous settings intact.
             QSaveFile file(config_path);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "transfer/file_list.h"
-#include "transfer/result.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 // The rules by which files enter a queue: which names are install files, how
-// folders are walked, how handed-over paths and presets are read. The window's
+// folders are walked, how handed-over paths are read (presets: presets.h). The window's
 // queue and the headless front end share them.
 
 inline const QStringList SUPPORTED_EXTENSIONS{QStringLiteral(".nsp"), QStringLiteral(".nsz"), QStringLiteral(".xci"),
@@ -40,18 +39,3 @@ void take_in(FileList& list, const QString& path);
 // Files named by handed-over paths: existing supported regular files, and the
 // files of existing folders. Empty lines and missing paths are skipped.
 QStringList collect_paths(const QStringList& paths);
-
-struct PresetEntry
-{
-    QString name;
-    QString path;
-    bool checked = true;
-};
-
-// Reads a ".dbi" preset in either of its two forms: an object with a "files"
-// list, or an older object mapping names to paths. Anything else at the top
-// level is a preset without entries. The entries whose path exists come in the
-// preset's order (names may repeat; a later one replaces an earlier one when
-// they are queued). A file that cannot be read or holds a malformed entry is
-// a failure as a whole.
-Result<QList<PresetEntry>> read_preset(const QString& path);
