@@ -4,6 +4,8 @@
 #include "gui/widgets.h"
 #include "transfer/config_manager.h"
 #include "transfer/file_intake.h"
+#include "transfer/presets.h"
+#include "transfer/transfer_types.h"
 #include "transfer/utility_functions.h"
 
 #include <QCheckBox>
@@ -13,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <chrono>
 
 namespace {
 
@@ -149,12 +153,23 @@ void FileManager::set_checked(const QString& name, bool checked)
 QStringList FileManager::checked_names_in_table_order() const
 {
     QStringList names;
-    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
-        const QCheckBox* box = row_check_box(row);
-        if (box && box->isChecked() && file_list.contains(row->text(1)))
-            names.append(row->text(1));
+    for (const RowMark& row : rows_in_table_order()) {
+        if (row.checked)
+            names.append(row.name);
     }
     return names;
+}
+
+QList<FileManager::RowMark> FileManager::rows_in_table_order() const
+{
+    QList<RowMark> rows;
+    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
+        if (!file_list.contains(row->text(1)))
+            continue;
+        const QCheckBox* box = row_check_box(row);
+        rows.append({row->text(1), box && box->isChecked()});
+    }
+    return rows;
 }
 
 QSet<QString> FileManager::_get_current_checked_state() const
@@ -332,12 +347,110 @@ void FileManager::reset_items_visuals()
     }
 }
 
-// Presets and batch export arrive with their own change; until then these
-// operations do nothing and report nothing.
-void FileManager::save_preset() { }
+// ---- presets and batch export ----------------------------------------------------
 
-void FileManager::load_preset(const QString& /*path*/) { }
+QString FileManager::preset_start_directory() const
+{
+    if (!main_window.config->config.contains("last_preset_directory"))
+        return presets_dir;
+    return main_window.config->get_text("last_preset_directory");
+}
 
-void FileManager::delete_preset() { }
+void FileManager::save_preset()
+{
+    if (file_list.isEmpty())
+        return;
+    const QString chosen = main_window.dialogs->get_save_file_name(
+        &main_window, QStringLiteral("Save Preset"), preset_start_directory(), QStringLiteral("DBI Presets (*.dbi)"));
+    if (chosen.isEmpty())
+        return;
+    const auto target = preset_save_path(presets_dir, chosen);
+    if (!target) {
+        main_window.log(LogLevel::error, QStringLiteral("Error: %1").arg(target.error()));
+        return;
+    }
+    main_window.config->set("last_preset_directory", QFileInfo(*target).absolutePath().toStdString());
 
-void FileManager::save_file_list_as_batch() { }
+    QList<PresetEntry> entries;
+    for (const RowMark& row : rows_in_table_order())
+        entries.append({row.name, file_list.value(row.name), row.checked});
+    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    const QByteArray text = preset_text(file_stem(*target), preset_timestamp(now.time_since_epoch().count()), entries);
+    if (const auto written = write_file_atomically(*target, text); !written) {
+        main_window.log(LogLevel::error, QStringLiteral("Error: %1").arg(written.error()));
+        return;
+    }
+    main_window.update_presets_menu();
+    main_window.log(LogLevel::success, QStringLiteral("Saved preset: %1").arg(QFileInfo(*target).fileName()));
+}
+
+void FileManager::load_preset(const QString& path)
+{
+    QString file = path;
+    if (file.isEmpty()) {
+        file = main_window.dialogs->get_open_file_name(&main_window, QStringLiteral("Load Preset"),
+                                                       preset_start_directory(),
+                                                       QStringLiteral("DBI Presets (*.dbi);;All Files (*)"));
+        if (file.isEmpty())
+            return;
+        main_window.config->set("last_preset_directory", QFileInfo(file).absolutePath().toStdString());
+    }
+    // A menu entry whose file has vanished, or a dropped name that is not there.
+    if (!QFileInfo::exists(file))
+        return;
+    preset_loaded = true;
+    // Read and checked as a whole before the queue is touched: a bad preset
+    // leaves the queue and the table exactly as they were.
+    const auto entries = read_preset(file);
+    if (!entries) {
+        main_window.log(LogLevel::error, QStringLiteral("Error loading: %1").arg(entries.error()));
+        return;
+    }
+    PresetQueue queue = preset_queue(*entries);
+    file_list = std::move(queue.files);
+    update_file_list(QSet<QString>(queue.checked.cbegin(), queue.checked.cend()));
+    main_window.log(LogLevel::info, QStringLiteral("Loaded preset: %1").arg(QFileInfo(file).fileName()));
+}
+
+void FileManager::delete_preset()
+{
+    const QString chosen = main_window.dialogs->get_open_file_name(
+        &main_window, QStringLiteral("Delete"), preset_start_directory(), QStringLiteral("DBI Presets (*.dbi)"));
+    if (chosen.isEmpty())
+        return;
+    QFile file(chosen);
+    if (!file.remove()) {
+        main_window.log(LogLevel::error,
+                        QStringLiteral("Error: %1: %2").arg(QDir::toNativeSeparators(chosen), file.errorString()));
+        return;
+    }
+    main_window.update_presets_menu();
+    main_window.log(LogLevel::info, QStringLiteral("Deleted: %1").arg(QFileInfo(chosen).fileName()));
+}
+
+void FileManager::save_file_list_as_batch()
+{
+    if (file_list.isEmpty())
+        return;
+    const QString chosen = main_window.dialogs->get_save_file_name(&main_window, QStringLiteral("Batch"), QString(),
+                                                                   QStringLiteral("Batch (*.bat)"));
+    if (chosen.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString& name : checked_names_in_table_order())
+        paths.append(file_list.value(name));
+    if (paths.isEmpty()) {
+        main_window.dialogs->warning(&main_window, QStringLiteral("No Selection"), QStringLiteral("None checked."));
+        return;
+    }
+    const BatchFile batch = batch_text(paths);
+    for (const QString& left_out : batch.left_out)
+        main_window.log(
+            LogLevel::warning,
+            QStringLiteral("Left out of the batch file (a batch line cannot carry its name): %1").arg(left_out));
+    if (const auto written = write_file_atomically(chosen, batch.text); !written) {
+        main_window.log(LogLevel::error, QStringLiteral("Error: %1").arg(written.error()));
+        return;
+    }
+    main_window.log(LogLevel::success, QStringLiteral("Saved batch: %1").arg(chosen));
+}

@@ -41,11 +41,15 @@ public:
     // each row would leave it; greyed rows stay grey.
     void mark_all_queued();
 
-    // Presets and batch export: not built yet; these do nothing.
+    // Presets and batch export.
     void save_preset();
+    // Without a path, asks for one.
     void load_preset(const QString& path = QString());
     void delete_preset();
     void save_file_list_as_batch();
+    // Where the preset dialogs open: the stored folder (also when empty);
+    // the presets folder only when the settings hold no such key at all.
+    QString preset_start_directory() const;
 
     MainWindow& main_window;
     FileList file_list;
@@ -64,6 +68,14 @@ public:
     // The names of the checked rows that are keys of `file_list`, from the
     // top in the table's current order; rows hidden by the filter count.
     QStringList checked_names_in_table_order() const;
+    // Every row whose name is a key of `file_list`, with its mark, from the
+    // top in the table's current order.
+    struct RowMark
+    {
+        QString name;
+        bool checked = false;
+    };
+    QList<RowMark> rows_in_table_order() const;
 
     // The check box in a row's first cell, or null.
     static QCheckBox* row_check_box(const QTreeWidgetItem* row);

@@ -8,6 +8,7 @@
 #include "gui/widgets.h"
 #include "transfer/config_manager.h"
 #include "transfer/file_intake.h"
+#include "transfer/presets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -427,18 +428,10 @@ void MainWindow::update_presets_menu()
             delete action;
         }
     }
-    const QDir dir(file_manager->presets_dir);
-    if (!dir.exists())
-        return;
-    QFileInfoList presets = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    presets.removeIf(
-        [](const QFileInfo& info) { return !info.fileName().endsWith(QLatin1String(".dbi"), Qt::CaseInsensitive); });
-    std::sort(presets.begin(), presets.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
-    });
-    for (const QFileInfo& info : presets) {
-        const QString path = info.filePath();
-        auto* action = presets_menu->addAction(file_stem(info.fileName()));
+    for (const PresetListing& preset : list_presets(file_manager->presets_dir)) {
+        const QString path = preset.path;
+        // A "&" in a name would turn into a shortcut mark.
+        auto* action = presets_menu->addAction(QString(preset.label).replace(QLatin1Char('&'), QLatin1String("&&")));
         connect(action, &QAction::triggered, this, [this, path] { file_manager->load_preset(path); });
     }
 }

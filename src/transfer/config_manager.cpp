@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <limits>
@@ -95,17 +94,11 @@ bool ConfigManager::save()
             reason = QString::fromUtf8(e.what());
         }
         if (reason.isEmpty()) {
-            // Written to a temporary file and renamed into place, so a failed
-            // write leaves the previous settings intact.
-            QSaveFile file(config_path);
-            if (!file.open(QIODevice::WriteOnly))
-                reason = file_error(config_path, file.errorString());
-            else if (file.write(bytes) != bytes.size())
-                reason = file_error(config_path, file.errorString());
-            else if (!file.commit())
-                reason = file_error(config_path, file.errorString());
-            if (reason.isEmpty())
+            // A failed write leaves the previous settings intact.
+            const auto written = write_file_atomically(config_path, bytes);
+            if (written)
                 return true;
+            reason = written.error();
         }
     }
     print_console_line(QStringLiteral("Failed to save config: %1").arg(reason));

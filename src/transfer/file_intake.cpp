@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 QString file_extension(const QString& path)
 {
     const QString base = QFileInfo(path).fileName();

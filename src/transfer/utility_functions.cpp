@@ -1,5 +1,7 @@
 #include "transfer/utility_functions.h"
 
+#include <QDir>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <array>
@@ -35,4 +37,20 @@ void print_console_line(const QString& text)
 {
     QTextStream out(stdout);
     out << text << Qt::endl;
+}
+
+Result<qint64> write_file_atomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    const auto fail = [&] {
+        return Result<qint64>::failure(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    if (file.write(bytes) != bytes.size())
+        return fail();
+    if (!file.commit())
+        return fail();
+    return qint64(bytes.size());
 }
