@@ -476,8 +476,10 @@ private slots:
         QTest::newRow("geometry Qt rejects") << QByteArray(R"({"window_geometry": "AAAA"})") << 0;
         QTest::newRow("empty list, nulls") << QByteArray(R"({"splitter_sizes": [], "file_tree_zoom": null})") << 0;
         QTest::newRow("negative and huge sizes")
-            << QByteArray(R"({"splitter_sizes": [-1, 99999999999, 5], "file_tree_zoom": 99999999999})") << 0;
-        QTest::newRow("zoom outside the limits is kept") << QByteArray(R"({"file_tree_zoom": -7})") << -7;
+            << QByteArray(R"({"splitter_sizes": [-1, 99999999999, 5], "file_tree_zoom": 99999999999})") << 10;
+        QTest::newRow("zoom below the limits is clamped") << QByteArray(R"({"file_tree_zoom": -7})") << -5;
+        QTest::newRow("zoom at the edge of int is clamped") << QByteArray(R"({"file_tree_zoom": 2147483647})") << 10;
+        QTest::newRow("zoom far below int") << QByteArray(R"({"file_tree_zoom": -9223372036854775808})") << -5;
     }
 
     void settingsOfOtherKindsDoNotStopTheStart()

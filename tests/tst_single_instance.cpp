@@ -2,12 +2,16 @@
 #include "support/stdout_capture.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -177,6 +181,81 @@ private slots:
             QVERIFY2(printed.startsWith(QStringLiteral("Error decoding message: ")), qPrintable(printed));
         }
         first.cleanup();
+    }
+
+    // Same-user connections that never send once kept the window busy for a
+    // second each; a real launch behind them must still get through at once.
+    void silentConnectionsBlockNothing()
+    {
+        SingleInstanceManager first(m_app_id);
+        QVERIFY(first.try_start({}));
+        QSignalSpy spy(&first, &SingleInstanceManager::message_received);
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 20; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(m_app_id);
+            QVERIFY(silent.back()->waitForConnected(1000));
+        }
+        QTest::qWait(50);
+
+        QLocalSocket sender;
+        sender.connectToServer(m_app_id);
+        QVERIFY(sender.waitForConnected(1000));
+        sender.write("/x/a.nsp\n/x/b.nsp");
+        QVERIFY(sender.waitForBytesWritten(1000));
+        sender.disconnectFromServer();
+        // Twenty seconds of blocking before; now the message is there before
+        // the silent ones have even been dropped.
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 900);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("/x/a.nsp\n/x/b.nsp"));
+        // The silent ones are dropped after their second, and said nothing.
+        for (const auto& socket : silent)
+            QTRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(spy.count(), 1);
+        first.cleanup();
+    }
+
+    // A message that arrives in pieces is handed on whole once the sender closes.
+    void messageInPiecesArrivesWhole()
+    {
+        SingleInstanceManager first(m_app_id);
+        QVERIFY(first.try_start({}));
+        QSignalSpy spy(&first, &SingleInstanceManager::message_received);
+        QLocalSocket sender;
+        sender.connectToServer(m_app_id);
+        QVERIFY(sender.waitForConnected(1000));
+        sender.write("/spiele/tr\xC3");
+        QVERIFY(sender.flush());
+        QTest::qWait(100);
+        sender.write("\xA4nen.nsp");
+        QVERIFY(sender.flush());
+        sender.disconnectFromServer();
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("/spiele/tränen.nsp"));
+        first.cleanup();
+    }
+
+    // A live instance whose queue of connections is full cannot answer in
+    // time. A new launch must not take its name: that would leave it deaf to
+    // every later launch.
+    void busyInstanceKeepsItsName()
+    {
+        QLocalServer busy;
+        busy.setMaxPendingConnections(1);
+        QVERIFY(busy.listen(m_app_id));
+        std::vector<std::unique_ptr<QLocalSocket>> queued;
+        for (int i = 0; i < 400; ++i) {
+            queued.push_back(std::make_unique<QLocalSocket>());
+            queued.back()->connectToServer(m_app_id);
+        }
+        QTest::qWait(200);
+
+        const HelperResult launch = run_helper({"launch", m_app_id, "/x.nsp"});
+        QCOMPARE(launch.exit_code, 3); // ran without a channel
+        QVERIFY2(launch.output.startsWith(QStringLiteral("Warning: Could not start single instance server: ")),
+                 qPrintable(launch.output));
+        QVERIFY(busy.isListening());
+        QVERIFY(QFileInfo::exists(busy.fullServerName()));
     }
 
     void listenFailureIsReportedAndStillFirst()

@@ -31,6 +31,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -203,10 +204,12 @@ void MainWindow::restore_splitter_sizes()
 
 void MainWindow::restore_zoom_level()
 {
-    // Applied as stored, unclamped; a value of another kind keeps the default.
+    // A hand-edited number is clamped to the zoom the wheel allows (a huge one
+    // once overflowed the font arithmetic); a value of another kind keeps the
+    // default.
     if (const auto level
-        = config->get_integer("file_tree_zoom", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-        file_tree->zoom_level = int(*level);
+        = config->get_integer("file_tree_zoom", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()))
+        file_tree->zoom_level = int(std::clamp<qint64>(*level, file_tree->min_zoom, file_tree->max_zoom));
     file_tree->apply_zoom();
 }
 

@@ -35,4 +35,5 @@ signals:
 
 private:
     void _on_new_connection();
+    void deliver(const QByteArray& bytes);
 };
