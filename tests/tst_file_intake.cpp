@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestFileIntake : public QObject
@@ -41,6 +43,31 @@ private slots:
         QCOMPARE(file_extension(QStringLiteral("/p/my.list.dbi")), QStringLiteral(".dbi"));
         QCOMPARE(file_stem(QStringLiteral("/p/my.list.dbi")), QStringLiteral("my.list"));
         QCOMPARE(file_stem(QStringLiteral(".dbi")), QStringLiteral(".dbi"));
+    }
+
+    // Only regular files (after following links) are taken in: opening a
+    // FIFO blocks, and a device or a socket is no install file.
+    void onlyRegularFilesAreTakenIn()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.path();
+        QVERIFY(write_file(root + "/real.nsp"));
+        QCOMPARE(mkfifo(QFile::encodeName(root + "/pipe.nsp").constData(), 0600), 0);
+        QVERIFY(QFile::link(root + "/pipe.nsp", root + "/link_to_pipe.xci"));
+        QVERIFY(QFile::link(root + "/real.nsp", root + "/link_to_real.xci"));
+        QVERIFY(QFile::link(root + "/nowhere.nsp", root + "/dangling.nsz"));
+
+        QStringList walked;
+        for (const QString& p : walk_folder(root))
+            walked.append(QFileInfo(p).fileName());
+        walked.sort();
+        QCOMPARE(walked, (QStringList{"link_to_real.xci", "real.nsp"}));
+
+        QStringList handed;
+        for (const QString& p : collect_paths({root + "/pipe.nsp", root + "/link_to_pipe.xci", root + "/real.nsp",
+                                               root + "/dangling.nsz"}))
+            handed.append(QFileInfo(p).fileName());
+        QCOMPARE(handed, QStringList{"real.nsp"});
     }
 
     void walkTakesOwnEntriesFirstAndSkipsLinkedFolders()
