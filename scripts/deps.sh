@@ -17,6 +17,7 @@ corvane_run_packages=(
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
     libbenchmark-dev
+    curl wget aria2 nginx-light
     g++-mingw-w64-x86-64
 )
 

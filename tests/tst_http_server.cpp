@@ -4,8 +4,11 @@
 #include "transfer/http/http_server.h"
 #include "transfer/http/local_address.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/asio/io_context.hpp>
@@ -615,6 +618,56 @@ private slots:
         }
         QCOMPARE(split_response(received).body, content);
         QTRY_VERIFY(weak.expired());
+    }
+
+    // Real download tools against the server, checked by checksum.
+    void realClients()
+    {
+        TestFiles files;
+        const QByteArray content = files.add("My Game.nsp", 12 * 1048576 + 321, 12);
+        RunningHttpSession session(files.list);
+        QVERIFY(session.port);
+        const QString url = QStringLiteral("http://127.0.0.1:%1/My_Game.nsp").arg(session.port);
+        const QByteArray expected = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+        QTemporaryDir out;
+
+        const auto run = [](const QString& program, const QStringList& args) {
+            QProcess process;
+            process.start(program, args);
+            if (!process.waitForFinished(60000) || process.exitCode() != 0)
+                return QByteArray("failed: " + process.readAllStandardError());
+            return QByteArray();
+        };
+        const auto checksum
+            = [](const QString& path) { return QCryptographicHash::hash(read_file(path), QCryptographicHash::Sha256); };
+
+        // curl, whole and in ranges put back together.
+        QCOMPARE(run("curl", {"-sSf", "-o", out.filePath("curl.nsp"), url}), QByteArray());
+        QCOMPARE(checksum(out.filePath("curl.nsp")), expected);
+        QByteArray joined;
+        const qint64 size = content.size();
+        for (const auto& [from, to] :
+             std::vector<std::pair<qint64, qint64>>{{0, 999}, {1000, 5000000}, {5000001, size - 1}}) {
+            const QString part = out.filePath(QStringLiteral("part-%1").arg(from));
+            QCOMPARE(run("curl", {"-sSf", "-r", QStringLiteral("%1-%2").arg(from).arg(to), "-o", part, url}),
+                     QByteArray());
+            joined += read_file(part);
+        }
+        QCOMPARE(QCryptographicHash::hash(joined, QCryptographicHash::Sha256), expected);
+        QCOMPARE(run("curl", {"-sSf", "-r", "-1000", "-o", out.filePath("tail"), url}), QByteArray());
+        QCOMPARE(read_file(out.filePath("tail")), content.right(1000));
+
+        // aria2c over four connections, then wget.
+        QCOMPARE(run("aria2c",
+                     {"-q", "-x4", "-s4", "-k1M", "--allow-overwrite=true", "-d", out.path(), "-o", "aria.nsp", url}),
+                 QByteArray());
+        QCOMPARE(checksum(out.filePath("aria.nsp")), expected);
+        QCOMPARE(run("wget", {"-q", "-O", out.filePath("wget.nsp"), url}), QByteArray());
+        QCOMPARE(checksum(out.filePath("wget.nsp")), expected);
+
+        QTRY_COMPARE(session.handler->active_requests(), 0);
+        QCOMPARE(session.handler->update_progress("My Game.nsp", 0, 0).file_unique_bytes, size);
+        QVERIFY(session.recorder->wait_for("complete My Game.nsp"));
     }
 
 private:
