@@ -425,6 +425,9 @@ private slots:
         QCOMPARE(report.current_file_bytes % DBIRequestHandlerPiece(), qint64(0));
         QVERIFY(report.speed_mb_s > 0);
         QCOMPARE(rec.count("complete big.nsp"), 1);
+        // A download shown in progress ends with a report of its end.
+        QCOMPARE(rec.reports.back().current_file_bytes, size);
+        QCOMPARE(rec.reports.back().transferred_bytes, size);
         QCOMPARE(rec.events.filter("file_progress big.nsp").last(), QString("file_progress big.nsp 100"));
 
         // An empty file completes at once; a second download completes again.

@@ -135,6 +135,17 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
         qint64 since_log = 0;
         const Clock::time_point started = Clock::now();
         Clock::time_point last_report = started;
+        bool reported = false;
+        const auto report = [&](const HttpProgressTotals& totals, double speed) {
+            return ProgressReport{name,
+                                  totals.unique_bytes_transferred,
+                                  speed,
+                                  totals.total_requested_size,
+                                  totals.requested_files,
+                                  totals.file_unique_bytes,
+                                  size,
+                                  totals.unique_bytes_transferred};
+        };
         while (remaining > 0) {
             const FileSender::Piece piece = sender.send(m_exchange.socket(), std::min(PIECE_BYTES, remaining));
             sent += piece.bytes;
@@ -158,14 +169,20 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
                 const double elapsed = seconds_between(started, now);
                 const double speed = elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0;
                 const HttpProgressTotals totals = account();
-                emit handler.progress_updated({name, totals.unique_bytes_transferred, speed,
-                                               totals.total_requested_size, totals.requested_files,
-                                               totals.file_unique_bytes, size, totals.unique_bytes_transferred});
+                emit handler.progress_updated(report(totals, speed));
                 emit handler.file_progress(name, percent_of(totals.file_unique_bytes, size));
                 last_report = now;
+                reported = true;
             }
         }
         const HttpProgressTotals totals = account();
+        // A download that was shown in progress is shown at its end too;
+        // otherwise the panel would keep its last figures (98 %, an ETA)
+        // for a file already complete.
+        if (reported) {
+            const double elapsed = seconds_between(started, Clock::now());
+            emit handler.progress_updated(report(totals, elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0));
+        }
         emit handler.file_progress(name, percent_of(totals.file_unique_bytes, size));
         if (double(totals.file_unique_bytes) >= double(size) * 0.99) {
             emit handler.transfer_complete(name);
