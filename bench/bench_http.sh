@@ -120,7 +120,9 @@ for round in $(seq 1 "$rounds"); do
         whole "$url" >>"$work/${who}_whole"
         four_way "$url" >>"$work/${who}_four"
     done
-    echo "round $round done"
+    printf 'round %d: corvane whole %ss 4-way %ss, nginx whole %ss 4-way %ss\n' "$round" \
+        "$(tail -n1 "$work/ours_whole")" "$(tail -n1 "$work/ours_four")" \
+        "$(tail -n1 "$work/nginx_whole")" "$(tail -n1 "$work/nginx_four")"
 done
 
 mib_s() { awk -v s="$size" -v t="$1" 'BEGIN { print s / 1048576 / t }'; }

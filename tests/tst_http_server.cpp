@@ -340,6 +340,9 @@ private slots:
         QTest::newRow("POST") << QByteArray("POST / HTTP/1.0\r\nContent-Length: 3\r\n\r\nabc") << true;
         QTest::newRow("HEAD") << QByteArray("HEAD /a.nsp HTTP/1.0\r\n\r\n") << false;
         QTest::newRow("PUT, 1.1") << QByteArray("PUT /a.nsp HTTP/1.1\r\nHost: x\r\n\r\n") << true;
+        // The reply must survive the body the server never reads.
+        QTest::newRow("POST with a large body")
+            << "POST / HTTP/1.0\r\nContent-Length: 2097152\r\n\r\n" + QByteArray(2097152, 'x') << true;
     }
 
     void otherMethods()

@@ -11,8 +11,10 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -39,10 +41,34 @@ void ignore_broken_pipes()
 #endif
 }
 
-void close_gracefully(tcp::socket& socket)
+void close_gracefully(tcp::socket& socket, bool unread_input)
 {
     boost::system::error_code ignored;
     socket.shutdown(tcp::socket::shutdown_send, ignored);
+    // Closing with unread bytes makes the system reset the connection, and
+    // a reset can destroy the reply before the peer has read it: take in
+    // what is still arriving for a moment first.
+    if (unread_input) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        auto last_input = std::chrono::steady_clock::now();
+        char sink[16384];
+        while (std::chrono::steady_clock::now() < deadline) {
+            boost::system::error_code ec;
+            const std::size_t available = socket.available(ec);
+            if (ec)
+                break;
+            if (available > 0) {
+                socket.read_some(asio::buffer(sink, std::min(available, sizeof sink)), ec);
+                if (ec)
+                    break;
+                last_input = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - last_input > std::chrono::milliseconds(50)) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+    }
     socket.close(ignored);
 }
 
@@ -51,11 +77,15 @@ void serve_connection(tcp::socket socket, const ThreadingHTTPServer::RequestHand
     boost::beast::flat_buffer buffer;
     http::request_parser<http::empty_body> parser;
     parser.header_limit(ThreadingHTTPServer::HEADER_LIMIT);
+    // Bodies are never read, so their announced size does not matter.
+    parser.body_limit((std::numeric_limits<std::uint64_t>::max)());
     boost::system::error_code ec;
     http::read_header(socket, buffer, parser, ec);
 
     const HttpExchange::Request& request = parser.get();
     HttpExchange exchange(socket, request);
+    // A request that was refused unread may still have bytes on the way.
+    bool unread_input = true;
     try {
         if (ec) {
             // A peer that connected and left without a word gets nothing.
@@ -64,6 +94,7 @@ void serve_connection(tcp::socket socket, const ThreadingHTTPServer::RequestHand
                                     ec == http::error::header_limit ? QStringLiteral("Request header too large")
                                                                     : QStringLiteral("Bad request syntax"));
         } else if (request.method() == http::verb::get) {
+            unread_input = buffer.size() > 0 || request.has_content_length() || request.chunked();
             handler(exchange);
         } else {
             exchange.send_error(501, QStringLiteral("Unsupported method"), {}, request.method() != http::verb::head);
@@ -71,7 +102,7 @@ void serve_connection(tcp::socket socket, const ThreadingHTTPServer::RequestHand
     } catch (...) {
         // The connection failed while answering; it only needs closing.
     }
-    close_gracefully(socket);
+    close_gracefully(socket, unread_input);
 }
 
 } // namespace
