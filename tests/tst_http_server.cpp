@@ -447,6 +447,27 @@ private slots:
         QCOMPARE(qsizetype(rec.reports.size()), before); // done within 0.1 s: no progress report
     }
 
+    // A file counts as sent once 99 % of its bytes have gone out, over
+    // however many downloads.
+    void completionAtNinetyNinePercent()
+    {
+        TestFiles files;
+        files.add("a.nsp", 1000, 1);
+        RunningHttpSession session(files.list);
+        QVERIFY(session.port);
+        HttpSessionRecorder& rec = *session.recorder;
+
+        QCOMPARE(split_response(raw_exchange(session.port, get_request("/a.nsp", {"Range: bytes=0-988"}))).body.size(),
+                 989);
+        QVERIFY(rec.wait_for("file_progress a.nsp 98"));
+        QVERIFY(!rec.events.contains("complete a.nsp"));
+        QCOMPARE(
+            split_response(raw_exchange(session.port, get_request("/a.nsp", {"Range: bytes=989-989"}))).body.size(), 1);
+        QVERIFY(rec.wait_for("complete a.nsp"));
+        QVERIFY(rec.events.contains("file_progress a.nsp 99"));
+        QCOMPARE(rec.logs(), QStringList({"log info Starting transfer: a.nsp", "log success Finished sending: a.nsp"}));
+    }
+
     void overlappingParallelDownloadsCountOnce()
     {
         TestFiles files;

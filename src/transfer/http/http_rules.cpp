@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -261,18 +262,20 @@ QByteArray error_page(int code, const QString& message)
 
 QByteArray http_date(std::time_t when)
 {
-    static const std::array<const char*, 7> days = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    // Calendar arithmetic rather than gmtime(), which is not safe to call
+    // from several connection threads at once.
+    using namespace std::chrono;
+    static const std::array<const char*, 7> days_of_week = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const std::array<const char*, 12> months
         = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &when);
-#else
-    gmtime_r(&when, &utc);
-#endif
+    const sys_seconds time = floor<seconds>(system_clock::from_time_t(when));
+    const sys_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss clock(time - day);
     char text[40];
-    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[std::size_t(utc.tm_wday)], utc.tm_mday,
-                  months[std::size_t(utc.tm_mon)], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    std::snprintf(text, sizeof text, "%s, %02u %s %04d %02d:%02d:%02d GMT", days_of_week[weekday(day).c_encoding()],
+                  unsigned(date.day()), months[unsigned(date.month()) - 1], int(date.year()),
+                  int(clock.hours().count()), int(clock.minutes().count()), int(clock.seconds().count()));
     return QByteArray(text);
 }
 

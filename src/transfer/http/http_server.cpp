@@ -170,11 +170,14 @@ ThreadingHTTPServer::ThreadingHTTPServer(const std::string& address, quint16 por
     const tcp::endpoint endpoint(asio::ip::make_address(address, ec), port);
     if (!ec)
         m_acceptor.open(endpoint.protocol(), ec);
-    // As other servers on this machine do: a port left in TIME_WAIT by the
-    // previous session can be bound again at once; a port someone listens
-    // on still cannot.
+        // As other servers do on POSIX systems: a port left in TIME_WAIT by the
+        // previous session can be bound again at once, while a port someone
+        // listens on still cannot. On Windows the same option would let us take
+        // over a port in use, so it stays off there.
+#ifndef _WIN32
     if (!ec)
         m_acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+#endif
     if (!ec)
         m_acceptor.bind(endpoint, ec);
     if (!ec)
