@@ -562,6 +562,22 @@ private slots:
         window().server_manager->stop_http_server();
     }
 
+    // Without a local network address the window says so; it never shows
+    // the loopback address as one a console could use.
+    void httpWithoutANetworkAddress()
+    {
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+        window().server_manager->on_http_server_started(QStringLiteral("127.0.0.1"), 8080);
+        QVERIFY(window().ip_label->isVisibleTo(&window()));
+        QCOMPARE(window().ip_label->text(), QStringLiteral("No network address (port 8080)"));
+        const QStringList lines = log_lines(window());
+        QVERIFY(lines.filter(QStringLiteral("127.0.0.1")).isEmpty());
+        QVERIFY(lines.filter(QStringLiteral("dbi.config")).isEmpty());
+        QCOMPARE(lines.filter(QStringLiteral("no local network address")).size(), 1);
+        window().server_manager->on_http_server_stopped();
+        QVERIFY(!window().ip_label->isVisibleTo(&window()));
+    }
+
     void httpNothingCheckedStartsNothing()
     {
         window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
