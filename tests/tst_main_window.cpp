@@ -268,6 +268,29 @@ private slots:
         QVERIFY(QFileInfo(m_base->filePath(QStringLiteral("presets"))).isDir());
     }
 
+    void windowIconIsBuiltInUnlessTheWorkingFolderHasOne()
+    {
+        // No icons/icon.png here: the built-in icon in every size.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("icons/icon.png")));
+        const QIcon built_in = MainWindow::application_icon();
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            const QImage image = built_in.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            // The tile's blue, not an empty picture.
+            QVERIFY(qBlue(image.pixel(size / 2, size / 8)) > 150);
+        }
+        QCOMPARE(make_window()->windowIcon().availableSizes().size(), 6);
+
+        // The user's own icon wins.
+        QVERIFY(QDir().mkpath(QStringLiteral("icons")));
+        QImage own(20, 20, QImage::Format_RGB32);
+        own.fill(Qt::green);
+        QVERIFY(own.save(QStringLiteral("icons/icon.png")));
+        const QImage shown = MainWindow::application_icon().pixmap(QSize(20, 20)).toImage();
+        QVERIFY(QDir(QStringLiteral("icons")).removeRecursively());
+        QCOMPARE(shown.pixel(10, 10), QColor(Qt::green).rgb());
+    }
+
     void logShowsColourIconAndText_data()
     {
         QTest::addColumn<QString>("level");

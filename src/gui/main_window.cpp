@@ -57,6 +57,17 @@ QString last_code_points(const QString& text, qsizetype count)
 
 } // namespace
 
+QIcon MainWindow::application_icon()
+{
+    // A user's own icons/icon.png in the working folder still wins.
+    if (QFileInfo::exists(QStringLiteral("icons/icon.png")))
+        return QIcon(QStringLiteral("icons/icon.png"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/corvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 MainWindow::MainWindow(const QString& base_dir, QWidget* parent)
     : QMainWindow(parent),
       config(std::make_unique<ConfigManager>(QDir(base_or_default(base_dir)).filePath(QStringLiteral("config.json")))),
@@ -93,8 +104,7 @@ void MainWindow::init_ui()
 {
     setWindowTitle(QStringLiteral("Corvane Qt v2.3.11"));
     setMinimumSize(900, 700);
-    if (QFileInfo::exists(QStringLiteral("icons/icon.png")))
-        setWindowIcon(QIcon(QStringLiteral("icons/icon.png")));
+    setWindowIcon(application_icon());
 
     auto* central = new QWidget(this);
     setCentralWidget(central);

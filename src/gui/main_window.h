@@ -2,6 +2,7 @@
 
 #include "gui/dialog_provider.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 
@@ -33,13 +34,16 @@ class MainWindow final : public QMainWindow
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    // `base_dir` holds config.json and presets/; empty means beside the
-    // executable (tests pass a temporary folder).
+    // `base_dir` holds config.json and presets/; empty means
+    // application_base_directory() (tests pass a temporary folder).
     explicit MainWindow(const QString& base_dir = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // "=== Log {local date-time} ===" for a moment given in microseconds since the epoch.
     static QString log_file_header(qint64 microseconds_since_epoch);
+    // icons/icon.png from the working folder where there is one, else the
+    // built-in icon.
+    static QIcon application_icon();
 
     // Managers.
     std::unique_ptr<ConfigManager> config;
