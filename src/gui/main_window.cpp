@@ -253,8 +253,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        server_manager->stop_usb_server();
     }
+    shut_down();
+    event->accept();
+}
+
+void MainWindow::shut_down()
+{
+    if (server_manager->usb_handler && server_manager->usb_handler->is_running)
+        server_manager->stop_usb_server();
     if (server_manager->http_handler && server_manager->http_handler->is_running)
         server_manager->stop_http_server();
 
@@ -265,7 +272,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     config->set("splitter_sizes", sizes);
     config->set("file_tree_zoom", file_tree->zoom_level);
     config->save();
-    event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -81,6 +81,11 @@ public:
     QMenu* presets_menu = nullptr;
     QMenu* manage_presets_menu = nullptr;
 
+    // What closing does once nobody objects: ends a running session and
+    // writes the window's state to the settings. Also the answer to a
+    // logout's or a service manager's SIGTERM.
+    void shut_down();
+
     void log(const QString& level, const QString& message);
     void clear_log();
     void show_about();
