@@ -699,9 +699,41 @@ private slots:
         window->mode_combo->setCurrentIndex(1);
         QCOMPARE(window->server_label->text(), QStringLiteral("Start HTTP"));
         QCOMPARE(window->connection_status->text(), QStringLiteral("🌐 HTTP Mode"));
+        // The glyph button says in words what its caption says.
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start HTTP"));
+        QCOMPARE(window->start_server_btn->toolTip(), QStringLiteral("Start HTTP"));
         window->mode_combo->setCurrentIndex(0);
         QCOMPARE(window->server_label->text(), QStringLiteral("Start USB"));
         QCOMPARE(window->connection_status->text(), QStringLiteral("🔴 Not connected"));
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start USB"));
+    }
+
+    void toolbarSpeaksInWords()
+    {
+        auto window = make_window();
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start Server"));
+        const QString ctrl_o = QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText);
+        const QString ctrl_shift_o = QKeySequence(QStringLiteral("Ctrl+Shift+O")).toString(QKeySequence::NativeText);
+        const QList<std::tuple<QWidget*, QString, QString>> expected{
+            {window->add_files_btn, "Add Files", QStringLiteral("Add Files (%1)").arg(ctrl_o)},
+            {window->add_folder_btn, "Add Folder", QStringLiteral("Add Folder (%1)").arg(ctrl_shift_o)},
+            {window->clear_list_btn, "Clear List", "Clear List"},
+            {window->search_clear_btn, "Clear the search", "Clear the search"},
+        };
+        for (const auto& [widget, name, tip] : expected) {
+            QCOMPARE(widget->accessibleName(), name);
+            QCOMPARE(widget->toolTip(), tip);
+        }
+        QCOMPARE(window->search_box->accessibleName(), QStringLiteral("Search files"));
+        QVERIFY(window->search_box->toolTip().contains(
+            QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
+
+        // Ctrl+F takes the keyboard to the search box from the table.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->file_tree->setFocus();
+        QTest::keySequence(window.get(), QKeySequence::Find);
+        QTRY_VERIFY(window->search_box->hasFocus());
     }
 
     void stopQuestionIsAnsweredThroughTheSeam_data()

@@ -258,6 +258,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::set_server_caption(const QString& caption)
+{
+    server_label->setText(caption);
+    // The button shows a glyph: its tooltip and its name for screen readers
+    // carry the caption's words.
+    start_server_btn->setToolTip(caption);
+    start_server_btn->setAccessibleName(caption);
+}
+
 void MainWindow::shut_down()
 {
     if (server_manager->usb_handler && server_manager->usb_handler->is_running)
@@ -458,10 +467,10 @@ void MainWindow::update_presets_menu()
 void MainWindow::on_mode_changed(int /*index*/)
 {
     if (mode_combo->currentText().contains(QLatin1String("HTTP"))) {
-        server_label->setText(QStringLiteral("Start HTTP"));
+        set_server_caption(QStringLiteral("Start HTTP"));
         connection_status->setText(QStringLiteral("🌐 HTTP Mode"));
     } else {
-        server_label->setText(QStringLiteral("Start USB"));
+        set_server_caption(QStringLiteral("Start USB"));
         connection_status->setText(QStringLiteral("🔴 Not connected"));
     }
 }

@@ -86,6 +86,9 @@ public:
     // logout's or a service manager's SIGTERM.
     void shut_down();
 
+    // The start button's caption, also its tooltip and accessible name.
+    void set_server_caption(const QString& caption);
+
     void log(const QString& level, const QString& message);
     void clear_log();
     void show_about();
