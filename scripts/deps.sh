@@ -28,6 +28,10 @@ corvane_test_packages=(
     g++-mingw-w64-x86-64
     dpkg-dev desktop-file-utils
 )
+# The fuzz harnesses: clang with its libFuzzer runtime.
+corvane_fuzz_packages=(
+    clang-14 libclang-rt-14-dev
+)
 # Building the Debian packages.
 corvane_package_packages=(
     dpkg-dev file
