@@ -17,7 +17,16 @@ corvane_run_packages=(
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
     libbenchmark-dev
+)
+# The MinGW cross compiler that check-windows.sh compiles the Windows-only
+# sources with.
+corvane_windows_check_packages=(
     g++-mingw-w64-x86-64
+)
+# What test-qt-latest.sh needs on the machine itself to make its Debian 13
+# root (the root gets the build and test packages above).
+corvane_qt_latest_host_packages=(
+    debootstrap
 )
 
 corvane_install_missing() {
