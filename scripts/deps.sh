@@ -17,6 +17,7 @@ corvane_run_packages=(
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
     libbenchmark-dev
+    qt6-base-private-dev  # Qt's platform headers: the tests' switchable platform theme (Qt 6.8 on)
 )
 # The MinGW cross compiler that check-windows.sh compiles the Windows-only
 # sources with.
