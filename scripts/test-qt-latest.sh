@@ -82,7 +82,14 @@ chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/u
     cd /src
     echo "== [$1 s] Installing what is missing in the root"
     source scripts/deps.sh
-    corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}"
+    # A run stopped while packages were unpacking leaves dpkg half done.
+    dpkg --configure -a
+    corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}" \
+        >/var/log/corvane-install.log 2>&1 || {
+        tail -n 40 /var/log/corvane-install.log >&2
+        echo "error: installing the build and test packages in the root failed" >&2
+        exit 1
+    }
     echo "== Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(cmake --version | head -n 1), $(g++ --version | head -n 1)"
     cmake -S . -B build-qt-latest $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
         -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON
