@@ -25,8 +25,13 @@ corvane_run_packages=(
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
     libbenchmark-dev
+    qt6-base-private-dev  # Qt's platform headers: the tests' switchable platform theme (Qt 6.8 on)
+    dpkg-dev desktop-file-utils  # check-install.sh: the packages' control fields, the menu entry
+)
+# The MinGW cross compiler that check-windows.sh compiles the Windows-only
+# sources with.
+corvane_windows_check_packages=(
     g++-mingw-w64-x86-64
-    dpkg-dev desktop-file-utils
 )
 # The fuzz harnesses: clang with its libFuzzer runtime.
 corvane_fuzz_packages=(
@@ -35,6 +40,11 @@ corvane_fuzz_packages=(
 # Building the Debian packages.
 corvane_package_packages=(
     dpkg-dev file
+)
+# What test-qt-latest.sh needs on the machine itself to make its Debian 13
+# root (the root gets the build and test packages above).
+corvane_qt_latest_host_packages=(
+    debootstrap
 )
 
 corvane_install_missing() {

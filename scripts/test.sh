@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}"
+corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}" "${corvane_windows_check_packages[@]}"
 
 ./scripts/check-layout.sh src
 # The Windows-only sources compile on every run, with the MinGW cross compiler.

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -454,6 +455,12 @@ private slots:
             auto window = make_window();
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            // Qt 6.8 fits a restored window into its screen: the saved size
+            // only comes back whole on a screen that holds it.
+            const QSize room = window->screen()->availableSize();
+            QVERIFY2(room.width() >= 1100 && room.height() >= 900,
+                     "the screen is too small for this window: run under CTest, which gives the offscreen platform "
+                     "tests/support/offscreen_desktop.json");
             window->resize(1010, 780);
             window->splitter->setSizes({400, 0, 250});
             window->file_tree->zoom_level = 3;

@@ -184,7 +184,12 @@ QGroupBox* UIManager::create_file_section()
     w->header_checkbox = named(new QCheckBox(header), "header_checkbox");
     w->header_checkbox->setTristate(true);
     w->header_checkbox->setCheckState(Qt::Unchecked);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    // stateChanged(int) is deprecated from Qt 6.7 on.
+    QObject::connect(w->header_checkbox, &QCheckBox::checkStateChanged, w, &MainWindow::on_header_checkbox_changed);
+#else
     QObject::connect(w->header_checkbox, &QCheckBox::stateChanged, w, &MainWindow::on_header_checkbox_changed);
+#endif
     header_row->addWidget(w->header_checkbox);
     header_row->addStretch();
     header_row->addWidget(new QLabel(QStringLiteral("Mode:"), header));
