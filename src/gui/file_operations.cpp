@@ -197,7 +197,12 @@ void FileManager::update_file_list(const QSet<QString>& previously_checked)
 
         auto* box = new QCheckBox();
         box->setChecked(previously_checked.contains(name));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        // stateChanged(int) is deprecated from Qt 6.7 on.
+        QObject::connect(box, &QCheckBox::checkStateChanged, &main_window, &MainWindow::on_item_checked);
+#else
         QObject::connect(box, &QCheckBox::stateChanged, &main_window, &MainWindow::on_item_checked);
+#endif
         auto* cell = new QWidget();
         auto* layout = new QHBoxLayout(cell);
         layout->addWidget(box);
