@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release into build-bench/ and runs them, each with
 # its reference measured in the same run.
-#   bench/run.sh                 both USB benchmarks with their defaults
+#   bench/run.sh                 every benchmark with its defaults
 #   bench/run.sh usb [ARGS]      worker vs a plain read-and-write loop; ARGS: [file GiB=0.5] [passes=16] [range MiB=8] [rounds=7]
 #   bench/run.sh emulated [ARGS] worker + libusb vs a plain libusb loop on the emulated console;
 #                                ARGS: [file MiB] [passes] [range MiB] [rounds]
 #   bench/run.sh window [ARGS]   the window's event loop lateness during a flat-out USB session;
 #                                ARGS: [files=200] [file MiB=64] [range MiB=8] [rounds=3]
+#   bench/run.sh http [ARGS]     corvane-cli http vs nginx on loopback, whole file and 4 ranged
+#                                curl connections, plus peak RSS; ARGS: [file GiB=2] [rounds=5]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -15,7 +17,8 @@ corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[
 cmake -S . -B build-bench $(corvane_generator) -DCMAKE_BUILD_TYPE=Release \
     -DCORVANE_SANITIZE=OFF -DCORVANE_WERROR=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_GUI=ON \
     -DCORVANE_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target bench_usb_throughput bench_usb_emulated bench_window_responsiveness -j "$(nproc)"
+cmake --build build-bench --target bench_usb_throughput bench_usb_emulated bench_window_responsiveness corvane-cli \
+    -j "$(nproc)"
 
 what=${1:-all}
 [ $# -gt 0 ] && shift
@@ -23,10 +26,12 @@ case "$what" in
     usb) build-bench/bench/bench_usb_throughput "$@" ;;
     emulated) build-bench/bench/bench_usb_emulated "$@" ;;
     window) build-bench/bench/bench_window_responsiveness "$@" ;;
+    http) bench/bench_http.sh build-bench/corvane-cli "$@" ;;
     all)
         build-bench/bench/bench_usb_throughput
         build-bench/bench/bench_usb_emulated
         build-bench/bench/bench_window_responsiveness
+        bench/bench_http.sh build-bench/corvane-cli
         ;;
-    *) echo "usage: bench/run.sh [usb|emulated|window] [ARGS...]" >&2; exit 2 ;;
+    *) echo "usage: bench/run.sh [usb|emulated|window|http] [ARGS...]" >&2; exit 2 ;;
 esac

@@ -1,12 +1,15 @@
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
 #include "support/fake_console.h"
+#include "support/http_client.h"
 #include "support/usb_session_recorder.h"
 #include "transfer/usb/dbi_protocol.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +81,21 @@ private slots:
                                       << QStringList{};
         QTest::newRow("unknown option") << QStringList{"usb", "--fast", "a"} << int(CliOptions::Action::usage_error)
                                         << QStringList{};
+        QTest::newRow("http") << QStringList{"http", "a.nsp"} << int(CliOptions::Action::serve) << QStringList{"a.nsp"};
+        QTest::newRow("http with port") << QStringList{"http", "--port", "9000", "a.nsp"}
+                                        << int(CliOptions::Action::serve) << QStringList{"a.nsp"};
+        QTest::newRow("http with port=") << QStringList{"http", "--port=9000", "a.nsp"}
+                                         << int(CliOptions::Action::serve) << QStringList{"a.nsp"};
+        QTest::newRow("port without number")
+            << QStringList{"http", "--port"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("port out of range")
+            << QStringList{"http", "--port", "70000", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("port zero") << QStringList{"http", "--port=0", "a"} << int(CliOptions::Action::usage_error)
+                                   << QStringList{};
+        QTest::newRow("port text") << QStringList{"http", "--port", "web", "a"} << int(CliOptions::Action::usage_error)
+                                   << QStringList{};
+        QTest::newRow("port is for http")
+            << QStringList{"usb", "--port", "9000", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
     }
 
     void parseArguments()
@@ -89,6 +107,32 @@ private slots:
         QCOMPARE(int(options.action), action);
         QCOMPARE(options.paths, paths);
         QCOMPARE(options.error.isEmpty(), action != int(CliOptions::Action::usage_error));
+    }
+
+    void httpPort_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("port");
+        QTest::newRow("option wins") << QStringList{"http", "--port", "9001", "a"}
+                                     << QByteArray(R"({"http_port": 9002})") << 9001;
+        QTest::newRow("setting") << QStringList{"http", "a"} << QByteArray(R"({"http_port": 9002})") << 9002;
+        QTest::newRow("no file") << QStringList{"http", "a"} << QByteArray() << 8080;
+        QTest::newRow("no key") << QStringList{"http", "a"} << QByteArray(R"({"theme": "dark"})") << 8080;
+        QTest::newRow("not a port") << QStringList{"http", "a"} << QByteArray(R"({"http_port": 99999})") << 8080;
+        QTest::newRow("text") << QStringList{"http", "a"} << QByteArray(R"({"http_port": "80"})") << 8080;
+    }
+
+    void httpPort()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, config);
+        QFETCH(int, port);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("config.json");
+        if (!config.isEmpty())
+            write_file(path, config);
+        QCOMPARE(int(http_port_for(parse_cli_arguments(args), path)), port);
     }
 
     void sessionFilesFromFoldersAndPresets()
@@ -282,6 +326,7 @@ private slots:
         QCOMPARE(cli.exitCode(), 0);
         const QString help = QString::fromUtf8(cli.readAllStandardOutput());
         QVERIFY(help.startsWith("Usage: corvane-cli usb PATH..."));
+        QVERIFY(help.contains("corvane-cli http [--port N] PATH..."));
         QVERIFY(help.contains("Exit status:"));
 
         cli.start(QStringLiteral(CORVANE_CLI_PATH), {"--version"});
@@ -334,6 +379,69 @@ private slots:
         QCOMPARE(cli.exitCode(), 0);
         out += QString::fromUtf8(cli.readAllStandardOutput());
         QVERIFY2(out.contains(" info USB Server stopped\n"), qPrintable(out));
+    }
+
+    // An HTTP session as a process: served to a client, then SIGTERM.
+    void processServesHttpUntilTerminated()
+    {
+        QTemporaryDir tmp;
+        const QByteArray content = pattern_bytes(3 * 1048576 + 5, 3);
+        write_file(tmp.filePath("My Game.nsp"), content);
+        const quint16 port = free_port();
+
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"http", "--port", QString::number(port), tmp.path()});
+        QVERIFY(cli.waitForStarted());
+        QString out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("dbi.config")
+                                     || out.contains("no local network address"),
+                                 10000);
+        QVERIFY2(out.section('\n', 0, 0)
+                     .endsWith(QStringLiteral("info Starting HTTP server with 1 files on port %1").arg(port)),
+                 qPrintable(out));
+        if (out.contains("dbi.config"))
+            QVERIFY2(
+                out.contains(QRegularExpression(QStringLiteral("info In DBI's dbi.config, under \\[Network sources\\], "
+                                                               "add: Corvane=ApacheHTTP\\|http://[0-9.]+:%1/\n")
+                                                    .arg(port))),
+                qPrintable(out));
+
+        QProcess curl;
+        curl.start("curl", {"-sSf", QStringLiteral("http://127.0.0.1:%1/My_Game.nsp").arg(port)});
+        QVERIFY(curl.waitForFinished(30000));
+        QCOMPARE(curl.exitCode(), 0);
+        QCOMPARE(curl.readAllStandardOutput(), content);
+        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Finished sending"),
+                                 10000);
+
+        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        out += QString::fromUtf8(cli.readAllStandardOutput());
+        QVERIFY2(out.contains(" info Starting transfer: My Game.nsp\n"), qPrintable(out));
+        QVERIFY2(out.contains(" success Finished sending: My Game.nsp\n"), qPrintable(out));
+        QVERIFY2(out.contains(" info HTTP Server stopped\n"), qPrintable(out));
+        QVERIFY2(out.contains("Installed: 1\n"), qPrintable(out));
+        QVERIFY(!port_accepts(port));
+    }
+
+    void processHttpPortInUse()
+    {
+        QTemporaryDir tmp;
+        write_file(tmp.filePath("a.nsp"), "a");
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any));
+
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH),
+                  {"http", "--port", QString::number(taken.serverPort()), tmp.path()});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 1);
+        const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+        QVERIFY2(out.contains(" error HTTP Server crashed: "), qPrintable(out));
+        QVERIFY2(out.contains("Address already in use"), qPrintable(out));
     }
 };
 

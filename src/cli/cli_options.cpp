@@ -1,6 +1,8 @@
 #include "cli/cli_options.h"
 
+#include "transfer/config_manager.h"
 #include "transfer/file_intake.h"
+#include "transfer/http/http_handler.h"
 #include "transfer/presets.h"
 
 #include <QFileInfo>
@@ -21,7 +23,7 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
         options.action = CliOptions::Action::version;
         return options;
     }
-    if (first != QLatin1String("usb")) {
+    if (first != QLatin1String("usb") && first != QLatin1String("http")) {
         options.error = first.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option: %1").arg(first)
                                                            : QStringLiteral("unknown mode: %1").arg(first);
         return options;
@@ -36,6 +38,25 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
         } else if (!only_paths && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
             options.action = CliOptions::Action::help;
             return options;
+        } else if (!only_paths && options.mode == QLatin1String("http")
+                   && (arg == QLatin1String("--port") || arg.startsWith(QLatin1String("--port=")))) {
+            QString value;
+            if (arg == QLatin1String("--port")) {
+                if (++i >= arguments.size()) {
+                    options.error = QStringLiteral("--port needs a number");
+                    return options;
+                }
+                value = arguments.at(i);
+            } else {
+                value = arg.mid(7);
+            }
+            bool ok = false;
+            const uint port = value.toUInt(&ok);
+            if (!ok || port < 1 || port > 65535) {
+                options.error = QStringLiteral("invalid port: %1 (1 to 65535)").arg(value);
+                return options;
+            }
+            options.port = quint16(port);
         } else if (!only_paths && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             options.error = QStringLiteral("unknown option: %1").arg(arg);
             return options;
@@ -54,6 +75,7 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
 QString cli_usage_text()
 {
     return QStringLiteral("Usage: corvane-cli usb PATH...\n"
+                          "       corvane-cli http [--port N] PATH...\n"
                           "       corvane-cli --help | --version\n");
 }
 
@@ -66,6 +88,12 @@ QString cli_help_text()
                          "\n"
                          "Modes:\n"
                          "  usb PATH...    serve over the USB cable until DBI exits\n"
+                         "  http [--port N] PATH...\n"
+                         "                 serve over the network until SIGINT or SIGTERM, as a\n"
+                         "                 directory listing with byte-range downloads; prints the\n"
+                         "                 address and the line for DBI's dbi.config. The port is\n"
+                         "                 N, else \"http_port\" of the program's config.json, else\n"
+                         "                 8080\n"
                          "\n"
                          "PATH is a file or a folder (walked recursively; only supported files are\n"
                          "taken; a later file replaces an earlier one of the same name), or a single\n"
@@ -79,12 +107,14 @@ QString cli_help_text()
                          "\n"
                          "Exit status:\n"
                          "  0  DBI ended the session, or SIGINT/SIGTERM stopped it\n"
-                         "  1  the session failed (no console found, a command-loop error)\n"
+                         "  1  the session failed (no console found, a command-loop error, the\n"
+                         "     HTTP port could not be bound)\n"
                          "  2  usage error, unreadable preset, or no supported files\n"
                          "\n"
                          "Options:\n"
                          "  -h, --help     show this help\n"
-                         "  --version      show the version\n");
+                         "  --version      show the version\n"
+                         "  --port N       the HTTP port (http mode)\n");
 }
 
 Result<FileList> collect_session_files(const QStringList& paths)
@@ -105,4 +135,13 @@ Result<FileList> collect_session_files(const QStringList& paths)
     for (const QString& path : collect_paths(paths))
         take_in(files, path);
     return files;
+}
+
+quint16 http_port_for(const CliOptions& options, const QString& config_path)
+{
+    if (options.port)
+        return *options.port;
+    ConfigManager config(config_path);
+    config.load();
+    return quint16(config.get_integer("http_port", 1, 65535).value_or(HTTPHandler::DEFAULT_PORT));
 }

@@ -6,20 +6,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The command line of the headless front end.
 struct CliOptions
 {
     enum class Action { serve, help, version, usage_error };
 
     Action action = Action::usage_error;
-    QString mode; // "usb"
+    QString mode; // "usb" or "http"
     QStringList paths;
+    std::optional<quint16> port; // http --port
     QString error; // for usage_error
 };
 
 CliOptions parse_cli_arguments(const QStringList& arguments); // without the program name
 
 QString cli_usage_text();
+// The port of an HTTP session: --port, else "http_port" of the program's
+// config.json when it holds a valid one, else 8080.
+quint16 http_port_for(const CliOptions& options, const QString& config_path = QString());
 QString cli_help_text();
 
 // The files a session serves, from PATH arguments: either one ".dbi" preset

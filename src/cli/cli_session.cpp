@@ -1,5 +1,6 @@
 #include "cli/cli_session.h"
 
+#include "transfer/http/network_source.h"
 #include "transfer/session_progress.h"
 #include "transfer/utility_functions.h"
 
@@ -25,17 +26,35 @@ CliSession::~CliSession()
 
 int CliSession::run_usb(const FileList& files, std::shared_ptr<UsbBackend> backend, USBHandler::Timing timing)
 {
-    m_worker = std::make_unique<USBHandler>(files, std::move(backend), std::move(timing));
-    USBHandler* worker = m_worker.get();
-    connect(worker, &USBHandler::log_message, this, &CliSession::log);
-    connect(worker, &USBHandler::progress_updated, this, &CliSession::on_progress_updated);
-    connect(worker, &USBHandler::transfer_complete, this, &CliSession::on_transfer_complete);
-    connect(worker, &USBHandler::file_skipped, this, &CliSession::on_file_skipped);
-    connect(worker, &USBHandler::transfer_reset, this, &CliSession::on_transfer_reset);
-    connect(worker, &USBHandler::all_transfers_complete, this, &CliSession::on_all_transfers_complete);
-    connect(worker, &QThread::finished, this, &CliSession::on_worker_finished);
+    auto worker = std::make_shared<USBHandler>(files, std::move(backend), std::move(timing));
+    connect(worker.get(), &USBHandler::log_message, this, &CliSession::log);
+    connect(worker.get(), &USBHandler::progress_updated, this, &CliSession::on_progress_updated);
+    connect(worker.get(), &USBHandler::transfer_complete, this, &CliSession::on_transfer_complete);
+    connect(worker.get(), &USBHandler::file_skipped, this, &CliSession::on_file_skipped);
+    connect(worker.get(), &USBHandler::transfer_reset, this, &CliSession::on_transfer_reset);
+    connect(worker.get(), &USBHandler::all_transfers_complete, this, &CliSession::on_all_transfers_complete);
+    m_worker = worker;
+    m_stopped_line = QStringLiteral("USB Server stopped");
+    return run_worker(QStringLiteral("Starting USB server with %1 files").arg(files.size()));
+}
 
-    log(LogLevel::info, QStringLiteral("Starting USB server with %1 files").arg(files.size()));
+int CliSession::run_http(const FileList& files, quint16 port)
+{
+    auto worker = HTTPHandler::create(files, port);
+    connect(worker.get(), &HTTPHandler::log_message, this, &CliSession::log);
+    connect(worker.get(), &HTTPHandler::server_started, this, &CliSession::on_http_server_started);
+    connect(worker.get(), &HTTPHandler::progress_updated, this, &CliSession::on_progress_updated);
+    connect(worker.get(), &HTTPHandler::transfer_complete, this, &CliSession::on_transfer_complete);
+    m_worker = worker;
+    m_http = true;
+    m_stopped_line = QStringLiteral("HTTP Server stopped");
+    return run_worker(QStringLiteral("Starting HTTP server with %1 files on port %2").arg(files.size()).arg(port));
+}
+
+int CliSession::run_worker(const QString& start_line)
+{
+    connect(m_worker.get(), &QThread::finished, this, &CliSession::on_worker_finished);
+    log(LogLevel::info, start_line);
     m_start_time = m_io.now();
     m_worker->start();
 
@@ -46,6 +65,19 @@ int CliSession::run_usb(const FileList& files, std::shared_ptr<UsbBackend> backe
     return m_exit_status;
 }
 
+bool CliSession::downloads_remaining() const
+{
+    const auto* http = dynamic_cast<const HTTPHandler*>(m_worker.get());
+    return http && http->active_requests() > 0;
+}
+
+void CliSession::on_http_server_started(const QString& address, int port)
+{
+    m_http_started = true;
+    for (const QString& line : server_started_lines(address, port))
+        log(LogLevel::info, line);
+}
+
 void CliSession::request_stop()
 {
     if (!m_worker || m_stopping)
@@ -54,7 +86,7 @@ void CliSession::request_stop()
     m_worker->stop();
     // Lines the worker raised before it ended are still queued; print them first.
     QCoreApplication::sendPostedEvents(this);
-    log(LogLevel::info, QStringLiteral("USB Server stopped"));
+    log(LogLevel::info, m_stopped_line);
     print_summary(QStringLiteral("Session stopped."));
     m_exit_status = 0;
     if (m_loop)
@@ -132,7 +164,13 @@ void CliSession::on_worker_finished()
         return;
     // Anything the worker raised just before it ended comes first.
     QCoreApplication::sendPostedEvents(this);
-    if (m_console_exited) {
+    if (m_http) {
+        // The listener ends only on a stop, so this is a failure, which the
+        // handler has logged; a session that never served has no summary.
+        if (m_http_started)
+            print_summary(QStringLiteral("Session failed."));
+        m_exit_status = 1;
+    } else if (m_console_exited) {
         print_summary(QStringLiteral("Session Complete!"));
         m_exit_status = 0;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transfer/file_list.h"
+#include "transfer/http/http_handler.h"
 #include "transfer/transfer_types.h"
 #include "transfer/usb/usb_handler.h"
 
@@ -40,6 +41,14 @@ public:
     // fails or request_stop() is called. Returns the process exit status.
     int run_usb(const FileList& files, std::shared_ptr<UsbBackend> backend = nullptr, USBHandler::Timing timing = {});
 
+    // Serves `files` over HTTP on `port` until request_stop() (status 0) or
+    // until the listener fails, for example on a port already taken (1).
+    int run_http(const FileList& files, quint16 port);
+
+    // Downloads still streaming after an HTTP session stopped: they are not
+    // waited for, so the process ends without running them to completion.
+    bool downloads_remaining() const;
+
     // Stops the running session; safe to call from the thread that runs it.
     void request_stop();
 
@@ -51,12 +60,17 @@ private:
     void on_transfer_reset();
     void on_all_transfers_complete();
     void on_worker_finished();
+    void on_http_server_started(const QString& address, int port);
+    int run_worker(const QString& start_line);
     void print_summary(const QString& heading);
     void clear_progress_line();
     void write_err(const QString& text);
 
     Io m_io;
-    std::unique_ptr<USBHandler> m_worker;
+    std::shared_ptr<SessionWorker> m_worker;
+    QString m_stopped_line; // "USB Server stopped", "HTTP Server stopped"
+    bool m_http = false;
+    bool m_http_started = false;
     QEventLoop* m_loop = nullptr;
     QSet<QString> m_completed;
     int m_completed_files = 0;

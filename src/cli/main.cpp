@@ -11,6 +11,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -85,5 +86,13 @@ int main(int argc, char* argv[])
     });
     signal_poll.start(100);
 
+    if (options.mode == QLatin1String("http")) {
+        const int status = session.run_http(files, http_port_for(options));
+        // Connection threads are never joined; one still streaming must not
+        // meet the program's objects being torn down around it.
+        if (session.downloads_remaining())
+            std::_Exit(status);
+        return status;
+    }
     return session.run_usb(files);
 }
