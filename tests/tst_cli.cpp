@@ -96,6 +96,10 @@ private slots:
                                    << QStringList{};
         QTest::newRow("port is for http")
             << QStringList{"usb", "--port", "9000", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("usb keeps serving")
+            << QStringList{"usb", "--keep-serving", "a"} << int(CliOptions::Action::serve) << QStringList{"a"};
+        QTest::newRow("keep-serving is for usb")
+            << QStringList{"http", "--keep-serving", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
     }
 
     void parseArguments()
@@ -107,6 +111,7 @@ private slots:
         QCOMPARE(int(options.action), action);
         QCOMPARE(options.paths, paths);
         QCOMPARE(options.error.isEmpty(), action != int(CliOptions::Action::usage_error));
+        QCOMPARE(options.keep_serving, args.contains(QStringLiteral("--keep-serving")) && options.mode == "usb");
     }
 
     void httpPort_data()
@@ -195,7 +200,7 @@ private slots:
         QCOMPARE(received, content);
         const QStringList lines = captured.out_lines();
         const QStringList expected{
-            "14:02:11 info Starting USB server with 1 files",
+            "14:02:11 info Starting USB server with 1 file",
             "14:02:11 info Starting USB handler...",
             "14:02:11 success Connected to Switch via USB",
             "14:02:11 info Waiting for DBI commands...",
@@ -245,6 +250,113 @@ private slots:
         const QString out = QString::fromUtf8(captured.out.data());
         QVERIFY2(out.contains("14:02:11 " + last_log), qPrintable(out));
         QVERIFY(out.contains("Session failed.\n\nInstalled: 0\nSkipped: 0\nTime: 00:00:00\n"));
+        // Only a console that never answered gets the hint of what to check.
+        QCOMPARE(out.contains("No console answered. Start DBI on the Switch and choose its USB install mode"),
+                 !plugged);
+    }
+
+    // A stop before any console came is no failure: no error line, status 0.
+    void stopBeforeAConsoleIsQuiet()
+    {
+        FakeConsole console;
+        CapturedSession captured;
+        QTimer::singleShot(200, captured.session.get(), [&] { captured.session->request_stop(); });
+        USBHandler::Timing timing = fast_timing();
+        timing.sleep = [](int) { QThread::msleep(20); };
+        const int status = captured.session->run_usb(FileList{{"a.nsp", "/nowhere/a.nsp"}}, console.backend(), timing);
+        QCOMPARE(status, 0);
+        const QString out = QString::fromUtf8(captured.out.data());
+        QVERIFY2(!out.contains(" error "), qPrintable(out));
+        QVERIFY(!out.contains("No console answered"));
+        QVERIFY(out.contains("14:02:11 info USB Server stopped\n"));
+    }
+
+    // --keep-serving: no time limit while no console is there, then one
+    // session after another until stopped.
+    void keepServingServesSessionAfterSession()
+    {
+        QTemporaryDir tmp;
+        const QByteArray content = pattern_bytes(300'000, 5);
+        write_file(tmp.filePath("a.nsp"), content);
+        FakeConsole console;
+        QList<QByteArray> received;
+        CapturedSession captured;
+        std::thread dbi([&] {
+            // Far longer than thirty connect misses take with these sleeps.
+            QThread::msleep(600);
+            console.plug();
+            for (int session = 1; session <= 2; ++session) {
+                if (!console.wait_for_opened(session))
+                    return;
+                console.list();
+                console.file_range("a.nsp", 0, 0x4000);
+                received.append(console.file_range("a.nsp", 0, quint32(content.size())).data);
+                console.exit();
+            }
+            console.wait_for_opened(3);
+        });
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, captured.session.get(), [&] {
+            if (console.opened_count() >= 3)
+                captured.session->request_stop();
+        });
+        stopper.start(20);
+        USBHandler::Timing timing = fast_timing();
+        timing.sleep = [](int) { QThread::msleep(5); };
+        const int status
+            = captured.session->run_usb(FileList{{"a.nsp", tmp.filePath("a.nsp")}}, console.backend(), timing, true);
+        dbi.join();
+        QCOMPARE(status, 0);
+        QCOMPARE(received, (QList<QByteArray>{content, content}));
+        const QString out = QString::fromUtf8(captured.out.data());
+        QVERIFY2(!out.contains(" error "), qPrintable(out));
+        QVERIFY2(out.count("Session Complete!\n\nInstalled: 1\n") == 2, qPrintable(out));
+        QCOMPARE(out.count("info Waiting for the next session..."), 2);
+        QVERIFY(
+            out.endsWith("info USB Server stopped\nSession stopped.\n\nInstalled: 0\nSkipped: 0\nTime: 00:00:00\n"));
+    }
+
+    // On an 80-column terminal a long name is shortened in its middle so the
+    // line never wraps; the figures stay whole.
+    void progressLineFitsTheTerminal()
+    {
+        QTemporaryDir tmp;
+        const QString name
+            = QStringLiteral("The Legend of a Very Long Game Title [0100ABCD12345000][v131072] (World).nsp");
+        const QByteArray content = pattern_bytes(2 * 1048576, 9);
+        write_file(tmp.filePath(name), content);
+        FakeConsole console;
+        console.plug();
+        std::thread dbi([&] {
+            console.wait_for_opened(1);
+            console.file_range(name, 0, 0x4000);
+            console.file_range(name, 0, quint32(content.size()));
+            console.exit();
+        });
+        CapturedSession captured(true);
+        // The session keeps its own copy of the Io; set the width before it runs.
+        CliSession::Io io;
+        io.out = &captured.out;
+        io.err = &captured.err;
+        io.err_is_terminal = true;
+        io.now = [] { return FIXED_TIME; };
+        io.terminal_columns = [] { return 80; };
+        captured.session = std::make_unique<CliSession>(io);
+        const int status
+            = captured.session->run_usb(FileList{{name, tmp.filePath(name)}}, console.backend(), fast_timing());
+        dbi.join();
+        QCOMPARE(status, 0);
+        const QStringList drawn
+            = QString::fromUtf8(captured.err.data()).split(QStringLiteral("\r\033[2K"), Qt::SkipEmptyParts);
+        QVERIFY(!drawn.isEmpty());
+        for (const QString& line : drawn) {
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+            QVERIFY2(line.startsWith(QStringLiteral("The Legend of")) && line.contains(QStringLiteral("…")),
+                     qPrintable(line));
+            QVERIFY2(line.contains(QStringLiteral("(World).nsp 50% | 1 / 1 file"))
+                         || line.contains(QStringLiteral("(World).nsp 100% | 1 / 1 file")),
+                     qPrintable(line));
+        }
     }
 
     // On a terminal the progress is one line redrawn in place, wiped before
@@ -270,7 +382,7 @@ private slots:
 
         const QString err = QString::fromUtf8(captured.err.data());
         const QString wipe = QStringLiteral("\r\033[2K");
-        QVERIFY2(err.startsWith(wipe + "a.nsp 33% | 1 / 1 files 33% | "), qPrintable(err));
+        QVERIFY2(err.startsWith(wipe + "a.nsp 33% | 1 / 1 file 33% | "), qPrintable(err));
         QVERIFY(!err.contains(QLatin1Char('\n')));
         // The last thing on standard error wipes the line for the next log line.
         QVERIFY(err.endsWith(wipe));
@@ -325,7 +437,7 @@ private slots:
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 0);
         const QString help = QString::fromUtf8(cli.readAllStandardOutput());
-        QVERIFY(help.startsWith("Usage: corvane-cli usb PATH..."));
+        QVERIFY(help.startsWith("Usage: corvane-cli usb [--keep-serving] PATH..."));
         QVERIFY(help.contains("corvane-cli http [--port N] PATH..."));
         QVERIFY(help.contains("Exit status:"));
 
@@ -342,7 +454,7 @@ private slots:
         QTest::addColumn<bool>("as_preset");
         QTest::addColumn<QString>("first_line");
         QTest::newRow("folder") << false << "info Starting USB server with 2 files";
-        QTest::newRow("preset") << true << "info Starting USB server with 1 files";
+        QTest::newRow("preset") << true << "info Starting USB server with 1 file";
     }
 
     void processServesUntilTerminated()
@@ -397,7 +509,7 @@ private slots:
                                      || out.contains("no local network address"),
                                  10000);
         QVERIFY2(out.section('\n', 0, 0)
-                     .endsWith(QStringLiteral("info Starting HTTP server with 1 files on port %1").arg(port)),
+                     .endsWith(QStringLiteral("info Starting HTTP server with 1 file on port %1").arg(port)),
                  qPrintable(out));
         if (out.contains("dbi.config"))
             QVERIFY2(

@@ -57,6 +57,8 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
                 return options;
             }
             options.port = quint16(port);
+        } else if (!only_paths && options.mode == QLatin1String("usb") && arg == QLatin1String("--keep-serving")) {
+            options.keep_serving = true;
         } else if (!only_paths && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             options.error = QStringLiteral("unknown option: %1").arg(arg);
             return options;
@@ -74,7 +76,7 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
 
 QString cli_usage_text()
 {
-    return QStringLiteral("Usage: corvane-cli usb PATH...\n"
+    return QStringLiteral("Usage: corvane-cli usb [--keep-serving] PATH...\n"
                           "       corvane-cli http [--port N] PATH...\n"
                           "       corvane-cli --help | --version\n");
 }
@@ -87,7 +89,10 @@ QString cli_help_text()
                          "without a window.\n"
                          "\n"
                          "Modes:\n"
-                         "  usb PATH...    serve over the USB cable until DBI exits\n"
+                         "  usb [--keep-serving] PATH...\n"
+                         "                 serve over the USB cable until DBI exits; with\n"
+                         "                 --keep-serving, wait for a console without a time limit\n"
+                         "                 and serve session after session until SIGINT or SIGTERM\n"
                          "  http [--port N] PATH...\n"
                          "                 serve over the network until SIGINT or SIGTERM, as a\n"
                          "                 directory listing with byte-range downloads; prints the\n"
@@ -114,7 +119,8 @@ QString cli_help_text()
                          "Options:\n"
                          "  -h, --help     show this help\n"
                          "  --version      show the version\n"
-                         "  --port N       the HTTP port (http mode)\n");
+                         "  --port N       the HTTP port (http mode)\n"
+                         "  --keep-serving serve one USB session after another (usb mode)\n");
 }
 
 Result<FileList> collect_session_files(const QStringList& paths)

@@ -17,6 +17,7 @@ struct CliOptions
     QString mode; // "usb" or "http"
     QStringList paths;
     std::optional<quint16> port; // http --port
+    bool keep_serving = false; // usb --keep-serving
     QString error; // for usage_error
 };
 

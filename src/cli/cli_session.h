@@ -32,6 +32,9 @@ public:
         bool err_is_terminal = false;
         // Local wall-clock time of activity lines; replaced by tests.
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        // The terminal's width in columns, 0 when unknown: the live progress
+        // line is fitted to it so a long name does not wrap.
+        std::function<int()> terminal_columns = [] { return 0; };
     };
 
     explicit CliSession(Io io, QObject* parent = nullptr);
@@ -39,7 +42,10 @@ public:
 
     // Serves `files` over USB until the console ends the session, the session
     // fails or request_stop() is called. Returns the process exit status.
-    int run_usb(const FileList& files, std::shared_ptr<UsbBackend> backend = nullptr, USBHandler::Timing timing = {});
+    // With `keep_serving`, waits for a console without a time limit and
+    // serves one session after another until request_stop().
+    int run_usb(const FileList& files, std::shared_ptr<UsbBackend> backend = nullptr, USBHandler::Timing timing = {},
+                bool keep_serving = false);
 
     // Serves `files` over HTTP on `port` until request_stop() (status 0) or
     // until the listener fails, for example on a port already taken (1).
@@ -62,6 +68,8 @@ private:
     void on_worker_finished();
     void on_http_server_started(const QString& address, int port);
     int run_worker(const QString& start_line);
+    // Waits `ms` unless a stop comes first; returns whether to go on.
+    bool pause(int ms);
     void print_summary(const QString& heading);
     void clear_progress_line();
     void write_err(const QString& text);
@@ -77,6 +85,7 @@ private:
     int m_skipped_files = 0;
     QDateTime m_start_time;
     bool m_console_exited = false;
+    bool m_console_connected = false;
     bool m_stopping = false;
     bool m_progress_line_shown = false;
     QElapsedTimer m_since_progress;

@@ -3,6 +3,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
+#include "cli/terminal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,14 +13,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#define corvane_isatty _isatty
-#else
-#include <unistd.h>
-#define corvane_isatty isatty
-#endif
 
 namespace {
 
@@ -74,7 +67,8 @@ int main(int argc, char* argv[])
     CliSession::Io io;
     io.out = &out;
     io.err = &err;
-    io.err_is_terminal = corvane_isatty(fileno(stderr)) != 0;
+    io.err_is_terminal = prepare_progress_terminal();
+    io.terminal_columns = [] { return progress_terminal_columns(); };
     CliSession session(io);
 
     std::signal(SIGINT, on_stop_signal);
@@ -94,5 +88,5 @@ int main(int argc, char* argv[])
             std::_Exit(status);
         return status;
     }
-    return session.run_usb(files);
+    return session.run_usb(files, nullptr, {}, options.keep_serving);
 }
