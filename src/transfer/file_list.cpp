@@ -1,5 +1,7 @@
 #include "transfer/file_list.h"
 
+#include <algorithm>
+
 FileList::FileList(std::initializer_list<Entry> entries)
 {
     for (const auto& [name, path] : entries)
@@ -28,6 +30,20 @@ bool FileList::remove(const QString& name)
     for (qsizetype i = pos; i < qsizetype(m_entries.size()); ++i)
         m_index[m_entries[std::size_t(i)].first] = i;
     return true;
+}
+
+qsizetype FileList::remove(const QSet<QString>& names)
+{
+    const auto kept_end = std::remove_if(m_entries.begin(), m_entries.end(),
+                                         [&](const Entry& entry) { return names.contains(entry.first); });
+    const qsizetype removed = qsizetype(m_entries.end() - kept_end);
+    if (removed == 0)
+        return 0;
+    m_entries.erase(kept_end, m_entries.end());
+    m_index.clear();
+    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i)
+        m_index.insert(m_entries[std::size_t(i)].first, i);
+    return removed;
 }
 
 void FileList::clear()

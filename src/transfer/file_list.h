@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ public:
 
     void insert(const QString& name, const QString& path);
     bool remove(const QString& name);
+    // Removes every entry named in `names` in one pass; how many there were.
+    qsizetype remove(const QSet<QString>& names);
     void clear();
 
     bool contains(const QString& name) const { return m_index.contains(name); }
