@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <filesystem>
+#include <string>
+#include <type_traits>
 
 QString file_extension(const QString& path)
 {
@@ -52,6 +57,28 @@ QString left_out_message(const LeftOut& file)
 
 namespace {
 
+// Qt does not list names that are not valid UTF-8 at all, so they are looked
+// for in the raw listing. Only where the file system holds names as bytes.
+void find_undecodable(const QString& folder, QList<LeftOut>& left_out)
+{
+    namespace fs = std::filesystem;
+    if constexpr (std::is_same_v<fs::path::value_type, char>) {
+        std::error_code error;
+        fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
+        for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+            const std::string raw = it->path().filename().native();
+            QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString name = decode(QByteArrayView(raw.data(), qsizetype(raw.size())));
+            if (!decode.hasError())
+                continue;
+            std::error_code kind_error;
+            // An install file, or a folder whose files go unseen, is worth a word.
+            if (is_supported_file(name) || it->is_directory(kind_error))
+                left_out.append({QDir(folder).filePath(name), NOT_UTF8});
+        }
+    }
+}
+
 void walk_into(const QString& folder, QStringList& out, QList<LeftOut>* left_out, const std::stop_token& stop)
 {
     if (stop.stop_requested())
@@ -61,6 +88,8 @@ void walk_into(const QString& folder, QStringList& out, QList<LeftOut>* left_out
         return;
     const QFileInfoList entries
         = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    if (left_out)
+        find_undecodable(folder, *left_out);
     QList<QString> sub_folders;
     for (const QFileInfo& info : entries) {
         const QString name = info.fileName();
@@ -69,8 +98,9 @@ void walk_into(const QString& folder, QStringList& out, QList<LeftOut>* left_out
             if (reason == NOT_UTF8) {
                 // Unreachable under its decoded name: an install file, or a
                 // folder whose files go unseen, is worth a word.
-                if (left_out && (is_supported_file(name) || info.isDir()))
-                    left_out->append({info.filePath(), reason});
+                const LeftOut file{info.filePath(), reason};
+                if (left_out && (is_supported_file(name) || info.isDir()) && !left_out->contains(file))
+                    left_out->append(file);
                 continue;
             }
             // A folder with a line feed is walked: its files have names of their own.
