@@ -253,6 +253,25 @@ private slots:
         QCOMPARE(row_names(window()).size(), 4);
     }
 
+    // The folder is read on a thread of its own; marks and removals made in
+    // the meantime are not lost when its files arrive.
+    void changesDuringAnIntakeAreKept()
+    {
+        queue_games({"a.nsp", "b.nsp", "c.nsp"});
+        make_game(QStringLiteral("lib/d.nsp"));
+        dialogs().next_directory.enqueue(game(QStringLiteral("lib")));
+        QTest::mouseClick(window().add_folder_btn, Qt::LeftButton);
+        QVERIFY(window().file_manager->intake_pending());
+        click_check_box(QStringLiteral("a.nsp"));
+        click_cell(QStringLiteral("b.nsp"), 1);
+        window().remove_selected_files();
+        QVERIFY(wait_for_intake(window()));
+        QCOMPARE(row_names(window()), (QStringList{"a.nsp", "c.nsp", "d.nsp"}));
+        QCOMPARE(checked_names(), (QStringList{"c.nsp", "d.nsp"}));
+        QCOMPARE(window().file_manager->file_list.keys(), (QStringList{"a.nsp", "c.nsp", "d.nsp"}));
+        QCOMPARE(last_log(), QStringLiteral("ℹ️ Added 1 files from folder"));
+    }
+
     // Names the console could not list stay out, with a warning naming them.
     void unlistableNamesAreLeftOutWithAWarning()
     {

@@ -97,36 +97,87 @@ void FileManager::take_in_async(const QStringList& paths, IntakeKind kind, std::
         start_next_scan();
 }
 
+FileManager::QueueSnapshot FileManager::snapshot_sort() const
+{
+    const ZoomableTreeWidget* tree = main_window.file_tree;
+    QueueSnapshot now;
+    now.sort_column = tree->isSortingEnabled() ? tree->header()->sortIndicatorSection() : -1;
+    now.order = tree->header()->sortIndicatorOrder();
+    now.preset_loaded = preset_loaded;
+    now.mark_changes = model().table().mark_changes();
+    return now;
+}
+
+FileManager::QueueSnapshot FileManager::snapshot() const
+{
+    QueueSnapshot now = snapshot_sort();
+    now.files = file_list;
+    now.checked = _get_current_checked_state();
+    return now;
+}
+
+bool FileManager::still_current(const QueueSnapshot& was) const
+{
+    const QueueSnapshot now_sort = snapshot_sort();
+    return file_list.revision() == was.files.revision() && model().table().mark_changes() == was.mark_changes
+        && now_sort.sort_column == was.sort_column && now_sort.order == was.order && preset_loaded == was.preset_loaded;
+}
+
 void FileManager::start_next_scan()
 {
     if (m_intakes.empty())
         return;
     if (m_scan.joinable())
         m_scan.join();
-    // The sizes of the rows already queued are read on the way too: the
-    // rebuild shows only files it can read, and reading tens of thousands of
-    // sizes is a stall of its own.
-    QStringList measure;
-    measure.reserve(file_list.size());
-    for (const auto& entry : file_list)
-        measure.append(entry.second);
     const PendingIntake& next = m_intakes.front();
-    m_scan = std::jthread([this, paths = next.paths, kind = next.kind, measure](std::stop_token stop) {
-        auto scan = std::make_shared<IntakeScan>(scan_for_intake(paths, kind, measure, stop));
+    auto was = std::make_shared<const QueueSnapshot>(snapshot());
+    m_scan = std::jthread([this, paths = next.paths, kind = next.kind, was](std::stop_token stop) {
+        // The sizes of the rows already queued are read on the way too: the
+        // rebuild shows only files it can read, and reading tens of thousands
+        // of sizes is a stall of its own. So is building and sorting the
+        // table, which is done here as well.
+        QStringList measure;
+        measure.reserve(was->files.size());
+        for (const auto& entry : was->files)
+            measure.append(entry.second);
+        auto prepared = std::make_shared<PreparedIntake>();
+        prepared->scan = scan_for_intake(paths, kind, measure, stop);
+        if (stop.stop_requested())
+            return;
+        if (!prepared->scan.files.isEmpty()) {
+            prepared->files = was->files;
+            QSet<QString> checked = was->checked;
+            for (const IntakeScan::File& file : prepared->scan.files) {
+                prepared->files.insert(file.name, file.path);
+                checked.insert(file.name);
+            }
+            prepared->table = build_queue_table(prepared->files, checked, &prepared->scan.sizes, was->sort_column,
+                                                was->order, was->preset_loaded);
+        }
         if (stop.stop_requested())
             return;
         QMetaObject::invokeMethod(
-            this, [this, scan] { finish_scan(*scan); }, Qt::QueuedConnection);
+            this, [this, was, prepared] { finish_scan(*was, *prepared); }, Qt::QueuedConnection);
     });
 }
 
-void FileManager::finish_scan(const IntakeScan& scan)
+void FileManager::finish_scan(const QueueSnapshot& was, PreparedIntake& prepared)
 {
     if (m_scan.joinable())
         m_scan.join();
     PendingIntake intake = std::move(m_intakes.front());
     m_intakes.pop_front();
-    const int count = apply_intake(scan);
+    int count = 0;
+    if (prepared.scan.files.isEmpty() || !still_current(was)) {
+        // The queue changed while the files were read: taken in afresh.
+        count = apply_intake(prepared.scan);
+    } else {
+        for (const LeftOut& file : prepared.scan.left_out)
+            main_window.log(LogLevel::warning, left_out_message(file));
+        file_list = std::move(prepared.files);
+        show_table(std::move(prepared.table));
+        count = int(prepared.scan.files.size());
+    }
     if (intake.done)
         intake.done(count);
     emit intake_finished(count);
@@ -152,7 +203,7 @@ void FileManager::clear_file_list()
 {
     preset_loaded = false;
     file_list.clear();
-    model().reset_rows({}, -1, Qt::AscendingOrder);
+    model().reset_table(QueueTable());
     main_window.progress_delegate->clear_all();
     update_count_label();
     main_window.header_checkbox->setChecked(false);
@@ -232,26 +283,17 @@ void FileManager::update_file_list(const QSet<QString>& previously_checked)
 
 void FileManager::rebuild(const QSet<QString>& previously_checked, const QHash<QString, qint64>* sizes)
 {
-    std::vector<QueueTable::Row> rows;
-    rows.reserve(std::size_t(file_list.size()));
-    for (const auto& [name, path] : file_list) {
-        const auto known = sizes ? sizes->constFind(path) : QHash<QString, qint64>::const_iterator();
-        const qint64 size = sizes && known != sizes->constEnd() ? *known : readable_size(path);
-        // A file that cannot be read now gets no row; its entry stays queued.
-        if (size < 0)
-            continue;
-        QueueTable::Row row;
-        row.name = name;
-        row.path = path;
-        row.size = size;
-        row.checked = previously_checked.contains(name);
-        rows.push_back(std::move(row));
-    }
-    ZoomableTreeWidget* tree = main_window.file_tree;
-    main_window.header_checkbox->blockSignals(true);
-    // One reset for all rows, sorted once by the table's current sort.
+    const ZoomableTreeWidget* tree = main_window.file_tree;
+    // Sorted once, by the table's current sort.
     const int sort_column = tree->isSortingEnabled() ? tree->header()->sortIndicatorSection() : -1;
-    model().reset_rows(std::move(rows), sort_column, tree->header()->sortIndicatorOrder());
+    show_table(build_queue_table(file_list, previously_checked, sizes, sort_column,
+                                 tree->header()->sortIndicatorOrder(), preset_loaded));
+}
+
+void FileManager::show_table(QueueTable table)
+{
+    main_window.header_checkbox->blockSignals(true);
+    model().reset_table(std::move(table));
     main_window.header_checkbox->blockSignals(false);
     update_count_label();
     main_window.on_item_checked();
@@ -303,13 +345,9 @@ void FileManager::update_file_status(const QString& file_name, const QString& st
 void FileManager::invert_selected_files()
 {
     ZoomableTreeWidget* tree = main_window.file_tree;
-    const QModelIndexList selected = tree->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    const std::vector<int> rows = tree->selected_rows();
+    if (rows.empty())
         return;
-    std::vector<int> rows;
-    rows.reserve(std::size_t(selected.size()));
-    for (const QModelIndex& index : selected)
-        rows.push_back(index.row());
     model().toggle_rows(rows);
     main_window.on_item_checked();
     const QModelIndex current = tree->currentIndex();

@@ -2,6 +2,7 @@
 
 #include "transfer/file_intake.h"
 #include "transfer/file_list.h"
+#include "transfer/queue_table.h"
 
 #include <QHash>
 #include <QObject>
@@ -109,10 +110,34 @@ private:
     int apply_intake(const IntakeScan& scan);
     // The rebuild, with the sizes already read where `sizes` holds them.
     void rebuild(const QSet<QString>& previously_checked, const QHash<QString, qint64>* sizes);
+    // Shows the rows of a rebuild, then the counter, the header box and the filter follow.
+    void show_table(QueueTable table);
     // Re-sorts after statuses changed in bulk, when the table is sorted by Status.
     void resort_by_status();
+    // What the queue looked like when an intake started; the intake
+    // prepares the whole table from it on its own thread, and that table is
+    // shown as it is if nothing of this has changed by the time it is done.
+    struct QueueSnapshot
+    {
+        FileList files;
+        QSet<QString> checked;
+        int sort_column = -1;
+        Qt::SortOrder order = Qt::AscendingOrder;
+        bool preset_loaded = false;
+        quint64 mark_changes = 0;
+    };
+    struct PreparedIntake
+    {
+        IntakeScan scan;
+        FileList files;
+        QueueTable table;
+    };
+    QueueSnapshot snapshot() const;
+    // The same without the files and marks.
+    QueueSnapshot snapshot_sort() const;
+    bool still_current(const QueueSnapshot& was) const;
     void start_next_scan();
-    void finish_scan(const IntakeScan& scan);
+    void finish_scan(const QueueSnapshot& was, PreparedIntake& prepared);
 
     struct PendingIntake
     {

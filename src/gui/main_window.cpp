@@ -406,18 +406,18 @@ void MainWindow::show_context_menu(const QPoint& position)
 
 void MainWindow::remove_selected_files()
 {
-    const QModelIndexList selected = file_tree->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    const std::vector<int> rows = file_tree->selected_rows();
+    if (rows.empty())
         return;
     QueueModel* model = file_tree->queue_model();
-    std::vector<int> rows;
-    rows.reserve(std::size_t(selected.size()));
     QSet<QString> names;
-    for (const QModelIndex& index : selected) {
-        rows.push_back(index.row());
-        names.insert(model->table().at(index.row()).name);
-    }
+    names.reserve(qsizetype(rows.size()));
+    for (const int row : rows)
+        names.insert(model->table().at(row).name);
     // Both in one pass: one at a time costs a pass over the queue per row.
+    // The selection goes first, as its rows are the ones that go: the view
+    // then has no selected rows to carry through the change.
+    file_tree->selectionModel()->clearSelection();
     file_manager->file_list.remove(names);
     model->remove_rows(rows);
     file_manager->update_count_label();

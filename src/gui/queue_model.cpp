@@ -132,12 +132,10 @@ void QueueModel::rows_changed(int first, int last, int first_column, int last_co
         emit dataChanged(index(first, first_column), index(last, last_column));
 }
 
-void QueueModel::reset_rows(std::vector<QueueTable::Row> rows, int sort_column, Qt::SortOrder order)
+void QueueModel::reset_table(QueueTable table)
 {
     beginResetModel();
-    m_table.assign(std::move(rows));
-    if (sort_column >= 0 && sort_column < QueueTable::COLUMN_COUNT)
-        m_table.sort(sort_column, order, preset_loaded());
+    m_table = std::move(table);
     endResetModel();
 }
 

@@ -32,9 +32,8 @@ public:
     // Whether a preset load decides the Status order (read at each sort).
     std::function<bool()> preset_loaded = [] { return false; };
 
-    // Every row at once, in queue order; the rows are then sorted by the
-    // current sort, if there is one.
-    void reset_rows(std::vector<QueueTable::Row> rows, int sort_column, Qt::SortOrder order);
+    // Every row at once, as prepared (and sorted) elsewhere.
+    void reset_table(QueueTable table);
 
     // Marks. `marks_changed` follows any change, once per call.
     void set_checked(int row, bool checked);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,6 +115,23 @@ void ZoomableTreeWidget::sort_rows(int column, Qt::SortOrder order)
     }
     header()->viewport()->update();
     m_model->sort(column, order);
+}
+
+std::vector<int> ZoomableTreeWidget::selected_rows() const
+{
+    const int count = m_model->rowCount();
+    std::vector<char> chosen(std::size_t(count), 0);
+    const QItemSelection ranges = selectionModel()->selection();
+    for (const QItemSelectionRange& range : ranges) {
+        for (int row = std::max(range.top(), 0); row <= std::min(range.bottom(), count - 1); ++row)
+            chosen[std::size_t(row)] = 1;
+    }
+    std::vector<int> rows;
+    for (int row = 0; row < count; ++row) {
+        if (chosen[std::size_t(row)])
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 void ZoomableTreeWidget::apply_zoom()

@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <vector>
+
 class FileManager;
 class MainWindow;
 
@@ -68,6 +70,9 @@ public:
     // Sorts by `column` and shows it in the header, also when the header
     // already shows that column and order (the header then stays silent).
     void sort_rows(int column, Qt::SortOrder order);
+    // The selected rows, top to bottom, read from the selection's ranges in
+    // one pass (asking row by row costs a pass over the ranges per row).
+    std::vector<int> selected_rows() const;
 
     FileManager* file_manager = nullptr;
     int zoom_level = 0;

@@ -1,6 +1,13 @@
 #include "transfer/file_list.h"
 
 #include <algorithm>
+#include <atomic>
+
+void FileList::touch()
+{
+    static std::atomic<quint64> next{1};
+    m_revision = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 FileList::FileList(std::initializer_list<Entry> entries)
 {
@@ -10,6 +17,7 @@ FileList::FileList(std::initializer_list<Entry> entries)
 
 void FileList::insert(const QString& name, const QString& path)
 {
+    touch();
     const auto it = m_index.constFind(name);
     if (it != m_index.constEnd()) {
         m_entries[std::size_t(*it)].second = path;
@@ -24,6 +32,7 @@ bool FileList::remove(const QString& name)
     const auto it = m_index.constFind(name);
     if (it == m_index.constEnd())
         return false;
+    touch();
     const qsizetype pos = *it;
     m_entries.erase(m_entries.begin() + pos);
     m_index.erase(it);
@@ -39,6 +48,7 @@ qsizetype FileList::remove(const QSet<QString>& names)
     const qsizetype removed = qsizetype(m_entries.end() - kept_end);
     if (removed == 0)
         return 0;
+    touch();
     m_entries.erase(kept_end, m_entries.end());
     m_index.clear();
     for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i)
@@ -48,6 +58,7 @@ qsizetype FileList::remove(const QSet<QString>& names)
 
 void FileList::clear()
 {
+    touch();
     m_entries.clear();
     m_index.clear();
 }

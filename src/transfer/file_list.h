@@ -39,9 +39,17 @@ public:
 
     friend bool operator==(const FileList& a, const FileList& b) { return a.m_entries == b.m_entries; }
 
+    // Changes with every change of the entries, and differs between lists
+    // changed apart, so work prepared from a copy can tell whether the copy
+    // is still current.
+    quint64 revision() const { return m_revision; }
+
 private:
+    void touch();
+
     std::vector<Entry> m_entries;
     QHash<QString, qsizetype> m_index;
+    quint64 m_revision = 0;
 };
 
 Q_DECLARE_METATYPE(FileList)

@@ -1,10 +1,24 @@
 #include "transfer/queue_table.h"
 
+#include "transfer/file_intake.h"
+
 #include <algorithm>
+#include <atomic>
 #include <numeric>
+
+namespace {
+
+quint64 next_mark_revision()
+{
+    static std::atomic<quint64> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
 
 void QueueTable::assign(std::vector<Row> rows)
 {
+    m_mark_changes = next_mark_revision();
     m_rows = std::move(rows);
     m_checked = 0;
     m_checked_bytes = 0;
@@ -41,6 +55,7 @@ bool QueueTable::set_checked(int row, bool checked)
     if (r.checked == checked)
         return false;
     r.checked = checked;
+    m_mark_changes = next_mark_revision();
     const int sign = checked ? 1 : -1;
     m_checked += sign;
     m_checked_bytes += sign * r.size;
@@ -200,4 +215,29 @@ void QueueTable::remove_rows(const std::vector<int>& rows, std::vector<int>* old
     }
     m_rows.resize(kept);
     reindex(0, size());
+}
+
+QueueTable build_queue_table(const FileList& files, const QSet<QString>& checked, const QHash<QString, qint64>* sizes,
+                             int sort_column, Qt::SortOrder order, bool preset_loaded)
+{
+    std::vector<QueueTable::Row> rows;
+    rows.reserve(std::size_t(files.size()));
+    for (const auto& [name, path] : files) {
+        const auto known = sizes ? sizes->constFind(path) : QHash<QString, qint64>::const_iterator();
+        const qint64 size = sizes && known != sizes->constEnd() ? *known : readable_size(path);
+        // A file that cannot be read now gets no row; its entry stays queued.
+        if (size < 0)
+            continue;
+        QueueTable::Row row;
+        row.name = name;
+        row.path = path;
+        row.size = size;
+        row.checked = checked.contains(name);
+        rows.push_back(std::move(row));
+    }
+    QueueTable table;
+    table.assign(std::move(rows));
+    if (sort_column >= 0 && sort_column < QueueTable::COLUMN_COUNT)
+        table.sort(sort_column, order, preset_loaded);
+    return table;
 }

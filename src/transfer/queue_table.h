@@ -1,6 +1,9 @@
 #pragma once
 
+#include "transfer/file_list.h"
+
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -60,6 +63,9 @@ public:
     // How many rows changed.
     int set_all_checked(bool checked);
     int checked_count() const { return m_checked; }
+    // Changes with every change of a mark or of the rows, and differs between
+    // tables, so work prepared from the marks can tell whether they still hold.
+    quint64 mark_changes() const { return m_mark_changes; }
     qint64 checked_bytes() const { return m_checked_bytes; }
     qint64 total_bytes() const { return m_total_bytes; }
 
@@ -106,4 +112,12 @@ private:
     bool m_sorted_with_preset = false;
     // A key changed since the last sort in a way the sort cannot see.
     bool m_stale = false;
+    quint64 m_mark_changes = 0;
 };
+
+// The rows of a rebuild: one Queued row for each entry of `files` whose size
+// can be read (from `sizes` where it holds the path), checked when its name
+// is in `checked`, sorted by `sort_column` unless that is -1. Touches no
+// widget, so it can run on any thread.
+QueueTable build_queue_table(const FileList& files, const QSet<QString>& checked, const QHash<QString, qint64>* sizes,
+                             int sort_column, Qt::SortOrder order, bool preset_loaded);
