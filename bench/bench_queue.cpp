@@ -3,9 +3,11 @@
 // and 50,000 files. Each figure is printed with its ratio to the bare one.
 //
 //   bench_queue [small=10000] [large=50000]
+//   bench_queue --look DIR [rows=50000]   pictures of a full queue in both themes
 //
 // Run it through `bench/run.sh queue`. Times are wall-clock milliseconds and
 // include a synchronous repaint of the table, so "visible" means painted.
+// Intake, the longest and noisiest step, is the best of three runs.
 
 #include "gui/file_operations.h"
 #include "gui/main_window.h"
@@ -133,9 +135,29 @@ bool make_library(const QString& root, int small, int large)
 
 // ---- the window's queue ----------------------------------------------------------------
 
+// Intake alone, in a fresh window, for the best of several runs.
+double corvane_intake_once(const QStringList& folders, const QString& base)
+{
+    MainWindow window(base);
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+    bool finished = false;
+    QObject::connect(window.file_manager.get(), &FileManager::intake_finished, &window, [&] { finished = true; });
+    return timed(window.file_tree, [&] {
+        window.file_manager->take_in_async(folders, IntakeKind::handed);
+        while (!finished)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
+}
+
+double bare_intake_once(const QStringList& folders);
+
 Figures measure_corvane(const QStringList& folders, int rows, const QString& base, bool probe_lateness)
 {
     Figures f;
+    double best_intake = corvane_intake_once(folders, base + QStringLiteral("-0"));
+    best_intake = std::min(best_intake, corvane_intake_once(folders, base + QStringLiteral("-1")));
     MainWindow window(base);
     window.resize(1200, 800);
     window.show();
@@ -156,6 +178,7 @@ Figures measure_corvane(const QStringList& folders, int rows, const QString& bas
     if (probe_lateness)
         f.worst_late = probe.stop();
     f.bytes_per_row = double(heap_in_use() - heap_before) / rows;
+    f.intake = std::min(f.intake, best_intake);
     if (window.file_manager->row_count() != rows)
         std::fprintf(stderr, "corvane: %d rows instead of %d\n", window.file_manager->row_count(), rows);
 
@@ -238,9 +261,19 @@ void filter_bare(QTreeWidget* tree, const QString& text)
     }
 }
 
+double bare_intake_once(const QStringList& folders)
+{
+    auto tree = bare_tree();
+    return timed(tree.get(), [&] {
+        fill_bare(tree.get(), collect_paths(folders));
+        QCoreApplication::processEvents();
+    });
+}
+
 Figures measure_bare(const QStringList& folders, int rows, bool probe_lateness)
 {
     Figures f;
+    const double best_intake = std::min(bare_intake_once(folders), bare_intake_once(folders));
     auto tree = bare_tree();
     LatenessProbe probe;
     const qint64 heap_before = heap_in_use();
@@ -254,6 +287,7 @@ Figures measure_bare(const QStringList& folders, int rows, bool probe_lateness)
     if (probe_lateness)
         f.worst_late = probe.stop();
     f.bytes_per_row = double(heap_in_use() - heap_before) / rows;
+    f.intake = std::min(f.intake, best_intake);
 
     f.uncheck_all = timed(tree.get(), [&] { set_all_bare(tree.get(), Qt::Unchecked); });
     f.check_all = timed(tree.get(), [&] { set_all_bare(tree.get(), Qt::Checked); });
@@ -339,6 +373,50 @@ double startup_time(const QString& kind, const QStringList& paths)
     return elapsed;
 }
 
+// A full queue with a filter typed, some rows in transfer, done or skipped
+// and their bars, in the light and the dark theme, saved as DIR/queue-THEME.png.
+int look(const QString& dir, int rows)
+{
+    QTemporaryDir library;
+    QTemporaryDir settings;
+    if (!make_library(library.path(), rows, rows))
+        return 1;
+    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        MainWindow window(settings.filePath(theme));
+        window.apply_theme(theme);
+        window.resize(1280, 900);
+        window.show();
+        bool finished = false;
+        QObject::connect(window.file_manager.get(), &FileManager::intake_finished, &window, [&] { finished = true; });
+        window.file_manager->take_in_async({library.path()}, IntakeKind::handed);
+        while (!finished)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QTest::keyClicks(window.search_box, QStringLiteral("00012"));
+        FileManager& files = *window.file_manager;
+        const QStringList names = files.checked_names_in_table_order().filter(QStringLiteral("00012"));
+        files.update_file_status(names.value(3), QStringLiteral("process"));
+        window.progress_delegate->set_progress(names.value(3), 64);
+        for (int i = 4; i < 7; ++i) {
+            files.update_file_status(names.value(i), QStringLiteral("done"));
+            window.progress_delegate->set_progress(names.value(i), 100);
+            files.set_checked(names.value(i), false);
+        }
+        files.update_file_status(names.value(8), QStringLiteral("failed"));
+        window.progress_delegate->mark_skipped(names.value(8));
+        window.progress_delegate->set_progress(names.value(9), 33);
+        files.set_checked(names.value(10), false);
+        window.file_tree->selectionModel()->select(window.file_tree->model()->index(7, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        window.file_tree->viewport()->update();
+        QTest::qWait(300);
+        const QString file = QDir(dir).filePath(QStringLiteral("queue-%1.png").arg(theme));
+        if (!window.grab().save(file))
+            return 1;
+        std::printf("%s\n", qPrintable(file));
+    }
+    return 0;
+}
+
 void row(const char* what, int rows, double corvane, double bare, double target)
 {
     const double ratio = bare > 0 ? corvane / bare : 0;
@@ -362,6 +440,8 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--startup-child"))
         return startup_child(args.value(1), args.mid(2));
+    if (args.value(0) == QLatin1String("--look"))
+        return look(args.value(1), args.value(2, QStringLiteral("50000")).toInt());
 
     const int small = args.value(0, QStringLiteral("10000")).toInt();
     const int large = args.value(1, QStringLiteral("50000")).toInt();

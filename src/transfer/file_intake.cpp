@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -67,6 +68,9 @@ void find_undecodable(const QString& folder, QList<LeftOut>& left_out)
         fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
         for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
             const std::string raw = it->path().filename().native();
+            // Plain ASCII, the common case, is valid UTF-8 as it stands.
+            if (std::all_of(raw.cbegin(), raw.cend(), [](char c) { return (c & 0x80) == 0; }))
+                continue;
             QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString name = decode(QByteArrayView(raw.data(), qsizetype(raw.size())));
             if (!decode.hasError())
