@@ -9,6 +9,8 @@
 #                                ARGS: [files=200] [file MiB=64] [range MiB=8] [rounds=3]
 #   bench/run.sh http [ARGS]     corvane-cli http vs nginx on loopback, whole file and 4 ranged
 #                                curl connections, plus peak RSS; ARGS: [file GiB=2] [rounds=5]
+#   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget;
+#                                ARGS: [small=10000] [large=50000]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -17,21 +19,33 @@ corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[
 cmake -S . -B build-bench $(corvane_generator) -DCMAKE_BUILD_TYPE=Release \
     -DCORVANE_SANITIZE=OFF -DCORVANE_WERROR=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_GUI=ON \
     -DCORVANE_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target bench_usb_throughput bench_usb_emulated bench_window_responsiveness corvane-cli \
-    -j "$(nproc)"
 
 what=${1:-all}
 [ $# -gt 0 ] && shift
+case "$what" in
+    usb) targets=(bench_usb_throughput) ;;
+    emulated) targets=(bench_usb_emulated) ;;
+    window) targets=(bench_window_responsiveness) ;;
+    http) targets=(corvane-cli) ;;
+    queue) targets=(bench_queue) ;;
+    all) targets=(bench_usb_throughput bench_usb_emulated bench_window_responsiveness corvane-cli bench_queue) ;;
+    *) echo "usage: bench/run.sh [usb|emulated|window|http|queue] [ARGS...]" >&2; exit 2 ;;
+esac
+cmake --build build-bench --target "${targets[@]}" -j "$(nproc)"
+
+# The window's benchmarks need a screen: a virtual one when there is none.
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 case "$what" in
     usb) build-bench/bench/bench_usb_throughput "$@" ;;
     emulated) build-bench/bench/bench_usb_emulated "$@" ;;
     window) build-bench/bench/bench_window_responsiveness "$@" ;;
     http) bench/bench_http.sh build-bench/corvane-cli "$@" ;;
+    queue) build-bench/bench/bench_queue "$@" ;;
     all)
         build-bench/bench/bench_usb_throughput
         build-bench/bench/bench_usb_emulated
         build-bench/bench/bench_window_responsiveness
         bench/bench_http.sh build-bench/corvane-cli
+        build-bench/bench/bench_queue
         ;;
-    *) echo "usage: bench/run.sh [usb|emulated|window|http] [ARGS...]" >&2; exit 2 ;;
 esac

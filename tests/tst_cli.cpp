@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -554,6 +555,45 @@ private slots:
         const QString out = QString::fromUtf8(cli.readAllStandardOutput());
         QVERIFY2(out.contains(" error HTTP Server crashed: "), qPrintable(out));
         QVERIFY2(out.contains("Address already in use"), qPrintable(out));
+    }
+
+    // Names the console could not list are left out with a warning naming
+    // them; the rest is served.
+    void processLeavesOutUnlistableNames()
+    {
+        QTemporaryDir tmp;
+        write_file(tmp.filePath("a.nsp"), "a");
+        write_file(tmp.filePath("b\nc.nsp"), "b");
+        QVERIFY(make_raw_named_file(QFile::encodeName(tmp.path()) + "/d\xff.xci"));
+
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", tmp.path()});
+        QVERIFY(cli.waitForStarted());
+        QString out;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
+        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(cli.waitForFinished(10000));
+        out += QString::fromUtf8(cli.readAllStandardOutput());
+        const QStringList lines = out.split(QLatin1Char('\n'));
+        const auto has = [&lines](const QString& text) {
+            return std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.endsWith(text); });
+        };
+        QVERIFY2(has(" warning Left out of the queue (its name holds a line feed): " + tmp.path() + "/b\\nc.nsp"),
+                 qPrintable(out));
+        QVERIFY2(has(" warning Left out of the queue (its name is not valid UTF-8): " + tmp.path() + "/d"
+                     + QChar(0xFFFD) + ".xci"),
+                 qPrintable(out));
+        QVERIFY2(has(" info Starting USB server with 1 file"), qPrintable(out));
+
+        // Nothing else to serve: the warning still comes, then the usual refusal.
+        QTemporaryDir only_bad;
+        write_file(only_bad.filePath("x\ny.nsp"), "x");
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", only_bad.path()});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(cli.readAllStandardOutput()).contains("Left out of the queue"));
+        QVERIFY(QString::fromUtf8(cli.readAllStandardError()).contains("No supported files found"));
     }
 };
 

@@ -123,7 +123,7 @@ QString cli_help_text()
                          "  --keep-serving serve one USB session after another (usb mode)\n");
 }
 
-Result<FileList> collect_session_files(const QStringList& paths)
+Result<FileList> collect_session_files(const QStringList& paths, QList<LeftOut>* left_out)
 {
     FileList files;
     if (paths.size() == 1 && file_extension(paths.first()).toLower() == QLatin1String(".dbi")
@@ -138,7 +138,7 @@ Result<FileList> collect_session_files(const QStringList& paths)
             files.insert(name, queue.files.value(name));
         return files;
     }
-    for (const QString& path : collect_paths(paths))
+    for (const QString& path : collect_paths(paths, left_out))
         take_in(files, path);
     return files;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/file_intake.h"
 #include "transfer/file_list.h"
 #include "transfer/result.h"
 
@@ -32,5 +33,5 @@ QString cli_help_text();
 // The files a session serves, from PATH arguments: either one ".dbi" preset
 // (its checked entries that exist) or files and folders taken by the same
 // rules as the window's handed-over paths. A preset that cannot be read is a
-// failure.
-Result<FileList> collect_session_files(const QStringList& paths);
+// failure. Files whose names cannot be listed go to `left_out`.
+Result<FileList> collect_session_files(const QStringList& paths, QList<LeftOut>* left_out = nullptr);

@@ -58,8 +58,10 @@ public:
     // Stops the running session; safe to call from the thread that runs it.
     void request_stop();
 
-private:
+    // One activity line, "HH:MM:SS level message", on standard output.
     void log(const QString& level, const QString& message);
+
+private:
     void on_progress_updated(const ProgressReport& report);
     void on_transfer_complete(const QString& name);
     void on_file_skipped(const QString& name, qint64 size);

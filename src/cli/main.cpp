@@ -52,17 +52,14 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const Result<FileList> collected = collect_session_files(options.paths);
+    QList<LeftOut> left_out;
+    const Result<FileList> collected = collect_session_files(options.paths, &left_out);
     if (!collected) {
         // The same words as the window's log: the file and what is wrong with it.
         err.write(QStringLiteral("corvane-cli: Error loading: %1\n").arg(collected.error()).toUtf8());
         return 2;
     }
     const FileList& files = *collected;
-    if (files.isEmpty()) {
-        err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
-        return 2;
-    }
 
     CliSession::Io io;
     io.out = &out;
@@ -70,6 +67,12 @@ int main(int argc, char* argv[])
     io.err_is_terminal = prepare_progress_terminal();
     io.terminal_columns = [] { return progress_terminal_columns(); };
     CliSession session(io);
+    for (const LeftOut& file : left_out)
+        session.log(LogLevel::warning, left_out_message(file));
+    if (files.isEmpty()) {
+        err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
+        return 2;
+    }
 
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);
