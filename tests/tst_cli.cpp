@@ -176,6 +176,32 @@ private slots:
         QVERIFY(!files.error().isEmpty());
     }
 
+    // Every PATH that adds nothing is named with the reason; the rest is served.
+    void pathsThatAddNothingAreNamed()
+    {
+        QTemporaryDir tmp;
+        write_file(tmp.filePath("good.nsp"), "g");
+        write_file(tmp.filePath("notes.txt"), "n");
+        QVERIFY(QDir(tmp.path()).mkdir("empty"));
+        write_file(tmp.filePath("empty/readme.md"), "r");
+        const QString preset = write_preset(tmp.path(), R"({"files": []})");
+        const QStringList paths{tmp.filePath("good.nsp"), tmp.filePath("missing.nsp"), tmp.filePath("notes.txt"),
+                                tmp.filePath("empty"), preset};
+        QList<LeftOut> left_out;
+        const Result<FileList> files = collect_session_files(paths, &left_out);
+        QVERIFY(files.ok());
+        QCOMPARE(files->keys(), QStringList{"good.nsp"});
+        const QList<LeftOut> expected{
+            {tmp.filePath("missing.nsp"), "no such file or folder"},
+            {tmp.filePath("notes.txt"), "not a .nsp, .nsz, .xci or .xcz file"},
+            {tmp.filePath("empty"), "no .nsp, .nsz, .xci or .xcz file in this folder"},
+            {preset, "a preset is served only as the one PATH"},
+        };
+        QCOMPARE(left_out, expected);
+        QCOMPARE(left_out_message(left_out[0]),
+                 "Left out of the queue (no such file or folder): " + tmp.filePath("missing.nsp"));
+    }
+
     void sessionFromConnectToExit()
     {
         QTemporaryDir tmp;

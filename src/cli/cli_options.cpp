@@ -138,8 +138,32 @@ Result<FileList> collect_session_files(const QStringList& paths, QList<LeftOut>*
             files.insert(name, queue.files.value(name));
         return files;
     }
-    for (const QString& path : collect_paths(paths, left_out))
-        take_in(files, path);
+    // Each PATH on its own, so one that adds nothing can be named.
+    const auto leave_out = [left_out](const QString& path, const QString& reason) {
+        if (left_out)
+            left_out->append({path, reason});
+    };
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists() && unlistable_reason(path).isEmpty()) {
+            leave_out(path, QStringLiteral("no such file or folder"));
+            continue;
+        }
+        if (info.isFile() && file_extension(path).toLower() == QLatin1String(".dbi")) {
+            leave_out(path, QStringLiteral("a preset is served only as the one PATH"));
+            continue;
+        }
+        const qsizetype left_before = left_out ? left_out->size() : 0;
+        const QStringList found = collect_paths({path}, left_out);
+        const bool named = left_out && left_out->size() > left_before;
+        if (found.isEmpty() && !named) {
+            leave_out(path,
+                      info.isDir() ? QStringLiteral("no .nsp, .nsz, .xci or .xcz file in this folder")
+                                   : QStringLiteral("not a .nsp, .nsz, .xci or .xcz file"));
+        }
+        for (const QString& file : found)
+            take_in(files, file);
+    }
     return files;
 }
 

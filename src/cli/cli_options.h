@@ -33,5 +33,7 @@ QString cli_help_text();
 // The files a session serves, from PATH arguments: either one ".dbi" preset
 // (its checked entries that exist) or files and folders taken by the same
 // rules as the window's handed-over paths. A preset that cannot be read is a
-// failure. Files whose names cannot be listed go to `left_out`.
+// failure. Files whose names cannot be listed go to `left_out`, and so does
+// every PATH that adds nothing (missing, unsupported, a folder without a
+// supported file, a ".dbi" beside other paths), so none is skipped unsaid.
 Result<FileList> collect_session_files(const QStringList& paths, QList<LeftOut>* left_out = nullptr);
