@@ -650,6 +650,38 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral(".000000")));
     }
 
+    // However many rows, the table is one stop on the way round with Tab,
+    // which reaches the mode box, the log and the start button.
+    void tabWalksPastTheTable()
+    {
+        QTemporaryDir games;
+        QStringList paths;
+        for (int i = 0; i < 300; ++i) {
+            const QString path = games.filePath(QStringLiteral("g%1.nsp").arg(i, 3, 10, QLatin1Char('0')));
+            write_file(path, "x");
+            paths.append(path);
+        }
+        auto window = make_window();
+        QCOMPARE(window->file_manager->take_in_paths(paths), 300);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->file_tree->setFocus();
+        QTRY_VERIFY(window->file_tree->hasFocus());
+
+        QList<QWidget*> stops;
+        for (int press = 0; press < 20; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == window->file_tree)
+                break;
+            stops.append(now);
+        }
+        QVERIFY2(stops.size() < 20, "Tab never came back to the table");
+        QVERIFY(stops.contains(window->mode_combo));
+        QVERIFY(stops.contains(window->log_text));
+        QVERIFY(stops.contains(window->start_server_btn));
+    }
+
     void intakeRoutesFillTheTable()
     {
         QTemporaryDir games;
