@@ -103,7 +103,7 @@ chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/u
     cmake -S . -B build-qt-latest $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON
     cmake --build build-qt-latest -j "$(nproc)"
-    ccache --show-stats | grep -E "^(Cacheable calls|  Hits|  Misses)" || true
+    ccache --show-stats | grep -m 2 -E "^  (Hits|Misses):" || true
     phase "Running the tests"
     cd build-qt-latest
     ctest --output-on-failure -j "$(nproc)" "$@"
