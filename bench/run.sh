@@ -5,24 +5,28 @@
 #   bench/run.sh usb [ARGS]      worker vs a plain read-and-write loop; ARGS: [file GiB=0.5] [passes=16] [range MiB=8] [rounds=7]
 #   bench/run.sh emulated [ARGS] worker + libusb vs a plain libusb loop on the emulated console;
 #                                ARGS: [file MiB] [passes] [range MiB] [rounds]
+#   bench/run.sh window [ARGS]   the window's event loop lateness during a flat-out USB session;
+#                                ARGS: [files=200] [file MiB=64] [range MiB=8] [rounds=3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}"
 
 cmake -S . -B build-bench $(corvane_generator) -DCMAKE_BUILD_TYPE=Release \
-    -DCORVANE_SANITIZE=OFF -DCORVANE_WERROR=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_GUI=OFF \
+    -DCORVANE_SANITIZE=OFF -DCORVANE_WERROR=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_GUI=ON \
     -DCORVANE_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target bench_usb_throughput bench_usb_emulated -j "$(nproc)"
+cmake --build build-bench --target bench_usb_throughput bench_usb_emulated bench_window_responsiveness -j "$(nproc)"
 
 what=${1:-all}
 [ $# -gt 0 ] && shift
 case "$what" in
     usb) build-bench/bench/bench_usb_throughput "$@" ;;
     emulated) build-bench/bench/bench_usb_emulated "$@" ;;
+    window) build-bench/bench/bench_window_responsiveness "$@" ;;
     all)
         build-bench/bench/bench_usb_throughput
         build-bench/bench/bench_usb_emulated
+        build-bench/bench/bench_window_responsiveness
         ;;
-    *) echo "usage: bench/run.sh [usb|emulated] [ARGS...]" >&2; exit 2 ;;
+    *) echo "usage: bench/run.sh [usb|emulated|window] [ARGS...]" >&2; exit 2 ;;
 esac

@@ -15,5 +15,7 @@ cmake -S . -B build $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j "$(nproc)" "$@"
+(cd build && ctest --output-on-failure -j "$(nproc)" "$@")
+
+# What a user installs: cmake --install, the settings folder, the packages.
+./scripts/check-install.sh build

@@ -269,6 +269,29 @@ private slots:
         QVERIFY(QFileInfo(m_base->filePath(QStringLiteral("presets"))).isDir());
     }
 
+    void windowIconIsBuiltInUnlessTheWorkingFolderHasOne()
+    {
+        // No icons/icon.png here: the built-in icon in every size.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("icons/icon.png")));
+        const QIcon built_in = MainWindow::application_icon();
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            const QImage image = built_in.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            // The tile's blue, not an empty picture.
+            QVERIFY(qBlue(image.pixel(size / 2, size / 8)) > 150);
+        }
+        QCOMPARE(make_window()->windowIcon().availableSizes().size(), 6);
+
+        // The user's own icon wins.
+        QVERIFY(QDir().mkpath(QStringLiteral("icons")));
+        QImage own(20, 20, QImage::Format_RGB32);
+        own.fill(Qt::green);
+        QVERIFY(own.save(QStringLiteral("icons/icon.png")));
+        const QImage shown = MainWindow::application_icon().pixmap(QSize(20, 20)).toImage();
+        QVERIFY(QDir(QStringLiteral("icons")).removeRecursively());
+        QCOMPARE(shown.pixel(10, 10), QColor(Qt::green).rgb());
+    }
+
     void logShowsColourIconAndText_data()
     {
         QTest::addColumn<QString>("level");
@@ -683,9 +706,41 @@ private slots:
         window->mode_combo->setCurrentIndex(1);
         QCOMPARE(window->server_label->text(), QStringLiteral("Start HTTP"));
         QCOMPARE(window->connection_status->text(), QStringLiteral("🌐 HTTP Mode"));
+        // The glyph button says in words what its caption says.
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start HTTP"));
+        QCOMPARE(window->start_server_btn->toolTip(), QStringLiteral("Start HTTP"));
         window->mode_combo->setCurrentIndex(0);
         QCOMPARE(window->server_label->text(), QStringLiteral("Start USB"));
         QCOMPARE(window->connection_status->text(), QStringLiteral("🔴 Not connected"));
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start USB"));
+    }
+
+    void toolbarSpeaksInWords()
+    {
+        auto window = make_window();
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start Server"));
+        const QString ctrl_o = QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText);
+        const QString ctrl_shift_o = QKeySequence(QStringLiteral("Ctrl+Shift+O")).toString(QKeySequence::NativeText);
+        const QList<std::tuple<QWidget*, QString, QString>> expected{
+            {window->add_files_btn, "Add Files", QStringLiteral("Add Files (%1)").arg(ctrl_o)},
+            {window->add_folder_btn, "Add Folder", QStringLiteral("Add Folder (%1)").arg(ctrl_shift_o)},
+            {window->clear_list_btn, "Clear List", "Clear List"},
+            {window->search_clear_btn, "Clear the search", "Clear the search"},
+        };
+        for (const auto& [widget, name, tip] : expected) {
+            QCOMPARE(widget->accessibleName(), name);
+            QCOMPARE(widget->toolTip(), tip);
+        }
+        QCOMPARE(window->search_box->accessibleName(), QStringLiteral("Search files"));
+        QVERIFY(window->search_box->toolTip().contains(
+            QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
+
+        // Ctrl+F takes the keyboard to the search box from the table.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->file_tree->setFocus();
+        QTest::keySequence(window.get(), QKeySequence::Find);
+        QTRY_VERIFY(window->search_box->hasFocus());
     }
 
     void stopQuestionIsAnsweredThroughTheSeam_data()

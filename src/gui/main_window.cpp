@@ -57,6 +57,17 @@ QString last_code_points(const QString& text, qsizetype count)
 
 } // namespace
 
+QIcon MainWindow::application_icon()
+{
+    // A user's own icons/icon.png in the working folder still wins.
+    if (QFileInfo::exists(QStringLiteral("icons/icon.png")))
+        return QIcon(QStringLiteral("icons/icon.png"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/corvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 MainWindow::MainWindow(const QString& base_dir, QWidget* parent)
     : QMainWindow(parent),
       config(std::make_unique<ConfigManager>(QDir(base_or_default(base_dir)).filePath(QStringLiteral("config.json")))),
@@ -93,8 +104,7 @@ void MainWindow::init_ui()
 {
     setWindowTitle(QStringLiteral("Corvane Qt v2.3.11"));
     setMinimumSize(900, 700);
-    if (QFileInfo::exists(QStringLiteral("icons/icon.png")))
-        setWindowIcon(QIcon(QStringLiteral("icons/icon.png")));
+    setWindowIcon(application_icon());
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -243,8 +253,24 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        server_manager->stop_usb_server();
     }
+    shut_down();
+    event->accept();
+}
+
+void MainWindow::set_server_caption(const QString& caption)
+{
+    server_label->setText(caption);
+    // The button shows a glyph: its tooltip and its name for screen readers
+    // carry the caption's words.
+    start_server_btn->setToolTip(caption);
+    start_server_btn->setAccessibleName(caption);
+}
+
+void MainWindow::shut_down()
+{
+    if (server_manager->usb_handler && server_manager->usb_handler->is_running)
+        server_manager->stop_usb_server();
     if (server_manager->http_handler && server_manager->http_handler->is_running)
         server_manager->stop_http_server();
 
@@ -255,7 +281,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     config->set("splitter_sizes", sizes);
     config->set("file_tree_zoom", file_tree->zoom_level);
     config->save();
-    event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -442,10 +467,10 @@ void MainWindow::update_presets_menu()
 void MainWindow::on_mode_changed(int /*index*/)
 {
     if (mode_combo->currentText().contains(QLatin1String("HTTP"))) {
-        server_label->setText(QStringLiteral("Start HTTP"));
+        set_server_caption(QStringLiteral("Start HTTP"));
         connection_status->setText(QStringLiteral("🌐 HTTP Mode"));
     } else {
-        server_label->setText(QStringLiteral("Start USB"));
+        set_server_caption(QStringLiteral("Start USB"));
         connection_status->setText(QStringLiteral("🔴 Not connected"));
     }
 }

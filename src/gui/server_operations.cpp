@@ -219,12 +219,12 @@ void ServerManager::_set_server_ui_state(bool running)
     if (running) {
         main_window.start_server_btn->setText(QStringLiteral("⏹"));
         main_window.start_server_btn->setStyleSheet(RUNNING_LOOK);
-        main_window.server_label->setText(QStringLiteral("Stop Server"));
+        main_window.set_server_caption(QStringLiteral("Stop Server"));
     } else {
         main_window.start_server_btn->setText(QStringLiteral("▶"));
         main_window.start_server_btn->setStyleSheet(STOPPED_LOOK);
         const bool http = main_window.mode_combo->currentText().contains(QLatin1String("HTTP"));
-        main_window.server_label->setText(http ? QStringLiteral("Start HTTP") : QStringLiteral("Start USB"));
+        main_window.set_server_caption(http ? QStringLiteral("Start HTTP") : QStringLiteral("Start USB"));
     }
     main_window.mode_combo->setEnabled(!running);
     main_window.add_files_btn->setEnabled(!running);
