@@ -47,6 +47,11 @@ corvane_package_packages=(
 corvane_qt_latest_host_packages=(
     debootstrap
 )
+# Installed in that root beside the build and test packages: a compiler
+# cache kept with the root, so a fresh checkout (as in CI) builds quickly.
+corvane_qt_latest_root_packages=(
+    ccache
+)
 
 corvane_install_missing() {
     local missing=()

@@ -69,8 +69,9 @@ mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount --rbind /sys "$root/sys"
 mount -t tmpfs tmpfs "$root/tmp"
-mkdir -p "$root/src"
+mkdir -p "$root/src" "$root/ccache" "$CORVANE_QT_LATEST_CACHE/ccache"
 mount --bind "$tree" "$root/src"
+mount --bind "$CORVANE_QT_LATEST_CACHE/ccache" "$root/ccache"
 touch "$root/etc/resolv.conf"
 mount --bind -o ro /etc/resolv.conf "$root/etc/resolv.conf"
 
@@ -80,22 +81,31 @@ mount --bind -o ro /etc/resolv.conf "$root/etc/resolv.conf"
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 CI=true DEBIAN_FRONTEND=noninteractive /bin/bash -euo pipefail -c '
     cd /src
-    echo "== [$1 s] Installing what is missing in the root"
+    offset=$1
+    shift
+    phase() { echo "== [$((offset + SECONDS)) s] $*"; }
+    phase "Installing what is missing in the root"
     source scripts/deps.sh
     # A run stopped while packages were unpacking leaves dpkg half done.
     dpkg --configure -a
     corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}" \
+        "${corvane_qt_latest_root_packages[@]}" \
         >/var/log/corvane-install.log 2>&1 || {
         tail -n 40 /var/log/corvane-install.log >&2
         echo "error: installing the build and test packages in the root failed" >&2
         exit 1
     }
-    echo "== Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(cmake --version | head -n 1), $(g++ --version | head -n 1)"
+    phase "Building with Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(cmake --version | head -n 1)," \
+        "$(g++ --version | head -n 1)"
+    # Every checkout is built as /src here, so the cache serves them all.
+    export CCACHE_DIR=/ccache CCACHE_MAXSIZE=2G
+    ccache --zero-stats >/dev/null
     cmake -S . -B build-qt-latest $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
-        -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON
     cmake --build build-qt-latest -j "$(nproc)"
+    ccache --show-stats | grep -m 2 -E "^  (Hits|Misses):" || true
+    phase "Running the tests"
     cd build-qt-latest
-    shift
     ctest --output-on-failure -j "$(nproc)" "$@"
 ' corvane-qt-latest "$((SECONDS - started))" "$@"
 phase "Done on current Qt"

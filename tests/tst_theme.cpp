@@ -20,6 +20,20 @@ const QColor dark_bar(0x21, 0x96, 0xF3, 60);
 
 } // namespace
 
+// The checks of a helper, ending the test at the first failure.
+#define SWITCH_PLATFORM(scheme)                                                                                        \
+    do {                                                                                                               \
+        switch_platform(scheme);                                                                                       \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+#define EXPECT_LOOK(window, target)                                                                                    \
+    do {                                                                                                               \
+        expect_look(window, target);                                                                                   \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
 // The theme modes against a platform that switches between light and dark
 // while the window is open.
 class TestTheme : public QObject
@@ -101,24 +115,24 @@ private slots:
     void init()
     {
         m_fixture.emplace();
-        switch_platform(PlatformScheme::Light);
+        SWITCH_PLATFORM(PlatformScheme::Light);
     }
 
     void cleanup() { m_fixture.reset(); }
 
     void autoFollowsThePlatformBothWays()
     {
-        switch_platform(PlatformScheme::Dark);
+        SWITCH_PLATFORM(PlatformScheme::Dark);
         write_theme(QStringLiteral("auto"));
         auto window = make_window_with_bar();
         QVERIFY(window);
-        expect_look(*window, QStringLiteral("dark"));
+        EXPECT_LOOK(*window, QStringLiteral("dark"));
 
         for (const auto& [scheme, target] :
              {std::pair{PlatformScheme::Light, "light"}, std::pair{PlatformScheme::Dark, "dark"},
               std::pair{PlatformScheme::Light, "light"}}) {
-            switch_platform(scheme);
-            expect_look(*window, QLatin1String(target));
+            SWITCH_PLATFORM(scheme);
+            EXPECT_LOOK(*window, QLatin1String(target));
         }
         // Following the platform is not a choice of the user's: nothing logged.
         QCOMPARE(theme_lines(*window), QStringList());
@@ -129,12 +143,12 @@ private slots:
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         QSKIP("before Qt 6.5 the platform's scheme is always read from its palette");
 #endif
-        switch_platform(PlatformScheme::Dark);
+        SWITCH_PLATFORM(PlatformScheme::Dark);
         auto window = make_window_with_bar();
         QVERIFY(window);
-        expect_look(*window, QStringLiteral("dark"));
-        switch_platform(PlatformScheme::Undetermined);
-        expect_look(*window, QStringLiteral("light"));
+        EXPECT_LOOK(*window, QStringLiteral("dark"));
+        SWITCH_PLATFORM(PlatformScheme::Undetermined);
+        EXPECT_LOOK(*window, QStringLiteral("light"));
     }
 
     void fixedThemeIgnoresThePlatform_data()
@@ -157,11 +171,11 @@ private slots:
         auto window = make_window_with_bar();
         QVERIFY(window);
         window->apply_theme(mode);
-        expect_look(*window, target);
+        EXPECT_LOOK(*window, target);
 
         for (PlatformScheme scheme : {PlatformScheme::Dark, PlatformScheme::Light, PlatformScheme::Dark}) {
-            switch_platform(scheme);
-            expect_look(*window, target);
+            SWITCH_PLATFORM(scheme);
+            EXPECT_LOOK(*window, target);
         }
         QCOMPARE(theme_lines(*window).size(), 1);
         QVERIFY(theme_lines(*window).constFirst().endsWith(QStringLiteral("Applied %1 theme").arg(mode)));
@@ -169,22 +183,22 @@ private slots:
         // Back to automatic: the platform's scheme (dark now) at once, and
         // it is followed again.
         window->apply_theme(QStringLiteral("auto"));
-        expect_look(*window, QStringLiteral("dark"));
-        switch_platform(PlatformScheme::Light);
-        expect_look(*window, QStringLiteral("light"));
+        EXPECT_LOOK(*window, QStringLiteral("dark"));
+        SWITCH_PLATFORM(PlatformScheme::Light);
+        EXPECT_LOOK(*window, QStringLiteral("light"));
         QCOMPARE(theme_lines(*window).size(), 1);
     }
 
     void fixedThemeChosenAtStartStaysAfterAPlatformChange()
     {
         write_theme(QStringLiteral("light"));
-        switch_platform(PlatformScheme::Dark);
+        SWITCH_PLATFORM(PlatformScheme::Dark);
         auto window = make_window_with_bar();
         QVERIFY(window);
-        expect_look(*window, QStringLiteral("light"));
-        switch_platform(PlatformScheme::Light);
-        switch_platform(PlatformScheme::Dark);
-        expect_look(*window, QStringLiteral("light"));
+        EXPECT_LOOK(*window, QStringLiteral("light"));
+        SWITCH_PLATFORM(PlatformScheme::Light);
+        SWITCH_PLATFORM(PlatformScheme::Dark);
+        EXPECT_LOOK(*window, QStringLiteral("light"));
     }
 };
 
