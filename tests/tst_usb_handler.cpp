@@ -296,6 +296,51 @@ private slots:
         QVERIFY(session.recorder->reports.empty());
     }
 
+    // A requested name is served only when it is exactly one of the
+    // session's names: a byte-order mark in front, another letter case or a
+    // trailing NUL names another file, never the one it resembles.
+    void requestedNameMatchedExactly_data()
+    {
+        QTest::addColumn<bool>("bomFileQueued");
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("served");
+        const QString bom_a = QStringLiteral("\uFEFFa.nsp");
+        QTest::newRow("byte-order mark, only the plain name queued") << false << bom_a << QString();
+        QTest::newRow("byte-order mark, both queued") << true << bom_a << bom_a;
+        QTest::newRow("plain name, both queued") << true << A << A;
+        QTest::newRow("two byte-order marks") << true << QStringLiteral("\uFEFF\uFEFFa.nsp") << QString();
+        QTest::newRow("other letter case") << false << QStringLiteral("A.nsp") << QString();
+        QTest::newRow("trailing NUL") << false << QString::fromUtf8("a.nsp\0", 6) << QString();
+    }
+
+    void requestedNameMatchedExactly()
+    {
+        QFETCH(bool, bomFileQueued);
+        QFETCH(QString, requested);
+        QFETCH(QString, served);
+        TestFiles files;
+        files.add(A, 300'000, 1);
+        if (bomFileQueued)
+            files.add(QStringLiteral("\uFEFFa.nsp"), 300'000, 3);
+        UsbTestSession session(files.list);
+        FakeConsole& console = session.console;
+
+        const auto reply = console.file_range(requested, 0, 200'000, served.isEmpty() ? 0 : 200'000);
+        QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 200'000));
+        if (served.isEmpty()) {
+            QCOMPARE(reply.data.size(), qsizetype(0));
+            QVERIFY(session.recorder->wait_for(
+                log_line("error", QStringLiteral("Requested file not found in list: ") + requested)));
+        } else {
+            QVERIFY(reply.data == files.bytes(served).left(200'000));
+        }
+        // Polling goes on either way.
+        QCOMPARE(console.exit(), header_bytes(CMD_TYPE_RESPONSE, CMD_ID_EXIT, 0));
+        QVERIFY(session.finish());
+        QCOMPARE(session.recorder->reports.size(), std::size_t(served.isEmpty() ? 0 : 1));
+        QCOMPARE(session.recorder->events.last(), QStringLiteral("all_complete"));
+    }
+
     // Input that cannot be decoded ends the worker with a clear error, after
     // everything before it went out intact, and nothing more is written.
     void undecodableInput_data()
