@@ -1,9 +1,17 @@
 #include "support/usb_session_recorder.h"
 #include "transfer/usb/dbi_protocol.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace dbi_protocol;
 
@@ -589,6 +597,57 @@ private slots:
             QVERIFY(events.last() == WAITING || events.last().startsWith(QLatin1String("log info Sending")));
         }
     }
+
+#ifdef Q_OS_UNIX
+    // A served name swapped for something that is not a regular file (a
+    // FIFO would block the open until a writer came) is refused at once like
+    // any file that cannot be opened, and stop() never waits on it.
+    void servedFileReplacedByNonRegular_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void servedFileReplacedByNonRegular()
+    {
+        QFETCH(QString, kind);
+        TestFiles files;
+        files.add(A, 400'000, 1);
+        const QString path = files.path(A);
+        const QByteArray fifo = QFile::encodeName(kind == QLatin1String("link") ? files.dir.filePath("pipe") : path);
+        UsbTestSession session(files.list);
+        // A worker that hangs in the open of the FIFO is let out by a writer
+        // that comes and goes (before the session's stop), so a failure shows
+        // as a failure, not a hang.
+        const auto unblock = qScopeGuard([&] {
+            if (kind == QLatin1String("folder"))
+                return;
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        FakeConsole& console = session.console;
+        QVERIFY(console.file_range(A, 0, 0x4000).data == files.bytes(A).left(0x4000));
+
+        QVERIFY(QFile::remove(path));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            if (kind == QLatin1String("link"))
+                QVERIFY(QFile::link(files.dir.filePath("pipe"), path));
+        }
+        const auto reply = console.file_range(A, 0, 200'000, 0);
+        QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 200'000));
+        QVERIFY(reply.data.isEmpty());
+        QVERIFY2(session.finish(3000), "the worker hangs in the open");
+        QCOMPARE(session.recorder->events.last(),
+                 log_line("error", QStringLiteral("Command loop error: Cannot open %1: not a regular file").arg(path)));
+        QVERIFY(session.recorder->reports.empty());
+    }
+#endif
 
     void fileChangesUnderTheWorker_data()
     {
