@@ -99,7 +99,10 @@ void ReadAhead::State::run(const std::shared_ptr<State>& self)
         }
 
         while (reader && remaining > 0 && !stale()) {
-            s.changed.wait(lock, [&] { return stale() || !s.free.empty(); });
+            // Woken for every freed piece, the reader would cost a switch
+            // per piece; it waits for two unless the caller has nothing left.
+            s.changed.wait(lock,
+                           [&] { return stale() || (!s.free.empty() && (s.filled.empty() || s.free.size() >= 2)); });
             if (stale())
                 break;
             const int index = s.free.front();
