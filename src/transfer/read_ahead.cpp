@@ -6,7 +6,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -18,11 +17,10 @@ constexpr auto JOIN_WAIT = std::chrono::milliseconds(100);
 
 struct ReadAhead::State
 {
-    State(std::shared_ptr<FileSource> file_source, std::size_t piece, int depth)
-        : source(std::move(file_source)), piece_size(piece), buffers(std::size_t(depth))
+    State(std::shared_ptr<FileSource> file_source, std::size_t piece, int pieces)
+        : source(std::move(file_source)), piece_size(piece), depth(pieces)
     {
-        for (int i = 0; i < depth; ++i)
-            free.push_back(i);
+        reset_free();
     }
 
     struct Filled
@@ -36,9 +34,14 @@ struct ReadAhead::State
 
     const std::shared_ptr<FileSource> source;
     const std::size_t piece_size;
-    // Allocated on first use by the reader thread, then reused for every range.
-    std::vector<std::unique_ptr<std::byte[]>> buffers;
-    std::deque<int> free; // buffers the reader may fill
+    const int depth;
+    // The pieces, side by side: allocated on first use by the reader thread,
+    // then reused for every range.
+    std::unique_ptr<std::byte[]> block;
+    // Pieces the reader may fill, in ring order: pieces are handed out and
+    // given back in the order they were read, so neighbours in `free` are
+    // neighbours in memory unless the ring wraps.
+    std::deque<int> free;
     std::deque<Filled> filled; // pieces in file order, not yet handed out
     int handed_out = -1; // the buffer the caller holds
 
@@ -56,6 +59,20 @@ struct ReadAhead::State
     QString error;
     bool quit = false;
     bool exited = false;
+    // Storage that reads faster than the caller can use pieces (a warm page
+    // cache) is read several pieces at a time, so the caller is woken once
+    // per few pieces rather than once per piece; slow storage is read one
+    // piece at a time, so the first piece comes as soon as it can.
+    bool fast_storage = false;
+
+    std::byte* piece(int index) const { return block.get() + std::size_t(index) * piece_size; }
+
+    void reset_free()
+    {
+        free.clear();
+        for (int i = 0; i < depth; ++i)
+            free.push_back(i);
+    }
 
     void drop_pieces()
     {
@@ -105,32 +122,44 @@ void ReadAhead::State::run(const std::shared_ptr<State>& self)
                            [&] { return stale() || (!s.free.empty() && (s.filled.empty() || s.free.size() >= 2)); });
             if (stale())
                 break;
-            const int index = s.free.front();
-            s.free.pop_front();
-            const std::size_t want = std::size_t(std::min<std::uint64_t>(remaining, s.piece_size));
+            // A run of neighbouring free pieces, read at once when the storage is fast.
+            const int first = s.free.front();
+            const std::uint64_t pieces_left = (remaining + s.piece_size - 1) / s.piece_size;
+            int count = 1;
+            while (s.fast_storage && std::size_t(count) < s.free.size() && std::uint64_t(count) < pieces_left
+                   && s.free[std::size_t(count)] == first + count)
+                ++count;
+            s.free.erase(s.free.begin(), s.free.begin() + count);
+            const std::size_t want = std::size_t(std::min<std::uint64_t>(remaining, s.piece_size * std::size_t(count)));
             lock.unlock();
-            // Only this thread touches a buffer it took from `free`.
-            auto& buffer = s.buffers[std::size_t(index)];
-            if (!buffer)
-                buffer = std::make_unique<std::byte[]>(s.piece_size);
-            const Result<std::size_t> got = reader->read(buffer.get(), want);
+            // Only this thread touches pieces it took from `free`.
+            if (!s.block)
+                s.block = std::make_unique<std::byte[]>(s.piece_size * std::size_t(s.depth));
+            const auto started = std::chrono::steady_clock::now();
+            const Result<std::size_t> got = reader->read(s.piece(first), want);
+            const auto took = std::chrono::steady_clock::now() - started;
             lock.lock();
-            if (stale()) {
-                s.free.push_back(index);
+            const std::size_t n = got ? *got : 0;
+            // Pieces not filled go back to the front, in order.
+            int used = int((n + s.piece_size - 1) / s.piece_size);
+            if (stale() || !got)
+                used = 0;
+            for (int i = count - 1; i >= used; --i)
+                s.free.push_front(first + i);
+            if (stale())
                 break;
-            }
             if (!got) {
-                s.free.push_back(index);
                 s.failed = true;
                 s.error = QStringLiteral("Cannot read %1: %2").arg(path, got.error());
                 break;
             }
-            if (*got == 0) {
-                s.free.push_back(index); // the file ended before the range did
-                break;
-            }
-            s.filled.push_back({index, *got});
-            remaining -= *got;
+            // Faster than a millisecond per MiB: memory speed, not a disk's.
+            s.fast_storage = took < std::chrono::microseconds(1000) * double(want) / 1048576.0;
+            for (int i = 0; i < used; ++i)
+                s.filled.push_back({first + i, std::min(s.piece_size, n - std::size_t(i) * s.piece_size)});
+            if (n == 0)
+                break; // the file ended before the range did
+            remaining -= n;
             s.changed.notify_all();
         }
         if (!stale())
@@ -173,6 +202,8 @@ void ReadAhead::begin(const QString& path, std::uint64_t offset, std::uint64_t s
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->drop_pieces();
+    // The reader is idle: every piece is free again, back in ring order.
+    m_state->reset_free();
     ++m_state->range;
     m_state->path = path;
     m_state->offset = offset;
@@ -199,8 +230,12 @@ ReadAhead::Next ReadAhead::next(int timeout_ms)
             s.free.push_back(s.handed_out);
         s.handed_out = piece.index;
         next.status = Status::piece;
-        next.data = s.buffers[std::size_t(piece.index)].get();
+        next.data = s.piece(piece.index);
         next.len = piece.len;
+        // A reader holding back for a second free piece goes on once the
+        // caller has taken the last piece read.
+        if (s.filled.empty())
+            s.changed.notify_all();
     } else if (s.failed) {
         next.status = Status::failed;
         next.error = s.error;
