@@ -11,6 +11,8 @@
 #                                curl connections, plus peak RSS; ARGS: [file GiB=2] [rounds=5]
 #   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget;
 #                                ARGS: [small=10000] [large=50000]
+#   bench/run.sh read-ahead [ARGS] worker with storage and cable of chosen speeds vs the slower one's speed;
+#                                ARGS: [storage ms/MiB=25] [cable ms/MiB=25] [file MiB=96] [rounds=3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -25,11 +27,12 @@ what=${1:-all}
 case "$what" in
     usb) targets=(bench_usb_throughput) ;;
     emulated) targets=(bench_usb_emulated) ;;
+    read-ahead) targets=(bench_usb_read_ahead) ;;
     window) targets=(bench_window_responsiveness) ;;
     http) targets=(corvane-cli) ;;
     queue) targets=(bench_queue) ;;
-    all) targets=(bench_usb_throughput bench_usb_emulated bench_window_responsiveness corvane-cli bench_queue) ;;
-    *) echo "usage: bench/run.sh [usb|emulated|window|http|queue] [ARGS...]" >&2; exit 2 ;;
+    all) targets=(bench_usb_throughput bench_usb_emulated bench_usb_read_ahead bench_window_responsiveness corvane-cli bench_queue) ;;
+    *) echo "usage: bench/run.sh [usb|emulated|read-ahead|window|http|queue] [ARGS...]" >&2; exit 2 ;;
 esac
 cmake --build build-bench --target "${targets[@]}" -j "$(nproc)"
 
@@ -41,9 +44,11 @@ case "$what" in
     window) build-bench/bench/bench_window_responsiveness "$@" ;;
     http) bench/bench_http.sh build-bench/corvane-cli "$@" ;;
     queue) build-bench/bench/bench_queue "$@" ;;
+    read-ahead) build-bench/bench/bench_usb_read_ahead "$@" ;;
     all)
         build-bench/bench/bench_usb_throughput
         build-bench/bench/bench_usb_emulated
+        build-bench/bench/bench_usb_read_ahead
         build-bench/bench/bench_window_responsiveness
         bench/bench_http.sh build-bench/corvane-cli
         build-bench/bench/bench_queue
