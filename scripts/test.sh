@@ -19,3 +19,7 @@ export QT_QPA_PLATFORM=offscreen
 
 # What a user installs: cmake --install, the settings folder, the packages.
 ./scripts/check-install.sh build
+
+# The decoders of outside input under libFuzzer, about 30 s each on their
+# seeds (long runs: scripts/fuzz.sh 1800).
+./scripts/fuzz.sh 30
