@@ -3,10 +3,18 @@
 # they are missing. Sourced by run.sh and test.sh; safe to run again.
 set -euo pipefail
 
-corvane_build_packages=(
+# corvane-cli alone: no display server, desktop or font packages of our own
+# (Debian ships Qt's Core and Network headers only in qt6-base-dev, which
+# brings Qt's GUI libraries along; the corvane-cli program links none of them).
+corvane_cli_build_packages=(
     cmake g++ pkg-config ninja-build
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev
     libusb-1.0-0-dev libboost-dev nlohmann-json3-dev
+)
+# Both programs.
+corvane_build_packages=(
+    "${corvane_cli_build_packages[@]}"
+    qt6-qpa-plugins libgl-dev
     fonts-dejavu-core
 )
 # What the program wants at run time beyond its libraries: a font with the
@@ -17,7 +25,27 @@ corvane_run_packages=(
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
     libbenchmark-dev
+    curl wget aria2 nginx-light  # real download clients in the HTTP tests; nginx for the HTTP benchmark
+    qt6-base-private-dev  # Qt's platform headers: the tests' switchable platform theme (Qt 6.8 on)
+    dpkg-dev desktop-file-utils  # check-install.sh: the packages' control fields, the menu entry
+)
+# The MinGW cross compiler that check-windows.sh compiles the Windows-only
+# sources with.
+corvane_windows_check_packages=(
     g++-mingw-w64-x86-64
+)
+# The fuzz harnesses: clang with its libFuzzer runtime.
+corvane_fuzz_packages=(
+    clang-14 libclang-rt-14-dev
+)
+# Building the Debian packages.
+corvane_package_packages=(
+    dpkg-dev file
+)
+# What test-qt-latest.sh needs on the machine itself to make its Debian 13
+# root (the root gets the build and test packages above).
+corvane_qt_latest_host_packages=(
+    debootstrap
 )
 
 corvane_install_missing() {

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}"
+corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}" "${corvane_windows_check_packages[@]}"
 
 ./scripts/check-layout.sh src
 # The Windows-only sources compile on every run, with the MinGW cross compiler.
@@ -15,5 +15,7 @@ cmake -S . -B build $(corvane_generator) -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j "$(nproc)" "$@"
+(cd build && ctest --output-on-failure -j "$(nproc)" "$@")
+
+# What a user installs: cmake --install, the settings folder, the packages.
+./scripts/check-install.sh build

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -405,6 +407,46 @@ private slots:
         QFETCH(QString, executable_dir);
         QFETCH(QString, base);
         QCOMPARE(base_directory_for(executable_dir), base);
+    }
+
+    void settingsFolderBesideTheProgramOnlyWhereWritable()
+    {
+        // Where the program's folder takes files, settings stay beside it.
+        QTemporaryDir portable;
+        QVERIFY(portable.isValid());
+        const QString per_user = portable.filePath(QStringLiteral("per-user"));
+        QCOMPARE(settings_directory_for(portable.path(), per_user), portable.path());
+        QVERIFY(directory_is_writable(portable.path()));
+        // The probe leaves nothing behind.
+        QCOMPARE(QDir(portable.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        // Run from the source tree: the folder above src/.
+        QVERIFY(QDir(portable.path()).mkdir(QStringLiteral("src")));
+        QCOMPARE(settings_directory_for(portable.filePath(QStringLiteral("src")), per_user), portable.path());
+
+        // A folder that takes no files, whoever runs the test (even root
+        // cannot create files in /proc), and one that does not exist.
+        QCOMPARE(settings_directory_for(QStringLiteral("/proc"), per_user), per_user);
+        QVERIFY(!directory_is_writable(QStringLiteral("/proc")));
+        QCOMPARE(settings_directory_for(portable.filePath(QStringLiteral("gone")), per_user), per_user);
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0) {
+            QTemporaryDir installed;
+            QVERIFY(QFile::setPermissions(installed.path(), QFile::ReadOwner | QFile::ExeOwner));
+            QCOMPARE(settings_directory_for(installed.path(), per_user), per_user);
+            QVERIFY(QFile::setPermissions(installed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+#endif
+
+        // Settings written to the per-user folder create it and come back.
+        {
+            ConfigManager config(QDir(per_user).filePath(QStringLiteral("config.json")));
+            config.set("theme", "dark");
+            QVERIFY(config.save());
+        }
+        const ConfigManager again(
+            QDir(settings_directory_for(QStringLiteral("/proc"), per_user)).filePath(QStringLiteral("config.json")));
+        QCOMPARE(again.get_text("theme"), QStringLiteral("dark"));
     }
 
     void defaultPathLiesBesideTheExecutable()

@@ -5,6 +5,7 @@
 #include "gui/widgets.h"
 #include "support/queued_dialogs.h"
 #include "support/temp_files.h"
+#include "support/window_fixture.h"
 #include "transfer/config_manager.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,8 +255,8 @@ private slots:
         QCOMPARE(window->splitter->widget(1)->maximumHeight(), 180);
         QVERIFY(window->file_tree->isAncestorOf(window->file_tree->viewport()));
         QCOMPARE(window->file_tree->itemDelegate(), window->progress_delegate);
-        QCOMPARE(window->file_tree->headerItem()->text(3), QStringLiteral("Status"));
-        QCOMPARE(window->file_tree->sortColumn(), 3);
+        QCOMPARE(window->file_tree->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Status"));
+        QCOMPARE(window->file_tree->header()->sortIndicatorSection(), 3);
         QVERIFY(window->header_checkbox->isTristate());
         QCOMPARE(window->header_checkbox->checkState(), Qt::Unchecked);
         QCOMPARE(window->mode_combo->count(), 2);
@@ -266,6 +269,29 @@ private slots:
         QVERIFY(window->server_manager->reconnect_timer->isActive());
         QCOMPARE(window->server_manager->reconnect_timer->interval(), 2000);
         QVERIFY(QFileInfo(m_base->filePath(QStringLiteral("presets"))).isDir());
+    }
+
+    void windowIconIsBuiltInUnlessTheWorkingFolderHasOne()
+    {
+        // No icons/icon.png here: the built-in icon in every size.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("icons/icon.png")));
+        const QIcon built_in = MainWindow::application_icon();
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            const QImage image = built_in.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            // The tile's blue, not an empty picture.
+            QVERIFY(qBlue(image.pixel(size / 2, size / 8)) > 150);
+        }
+        QCOMPARE(make_window()->windowIcon().availableSizes().size(), 6);
+
+        // The user's own icon wins.
+        QVERIFY(QDir().mkpath(QStringLiteral("icons")));
+        QImage own(20, 20, QImage::Format_RGB32);
+        own.fill(Qt::green);
+        QVERIFY(own.save(QStringLiteral("icons/icon.png")));
+        const QImage shown = MainWindow::application_icon().pixmap(QSize(20, 20)).toImage();
+        QVERIFY(QDir(QStringLiteral("icons")).removeRecursively());
+        QCOMPARE(shown.pixel(10, 10), QColor(Qt::green).rgb());
     }
 
     void logShowsColourIconAndText_data()
@@ -431,6 +457,12 @@ private slots:
             auto window = make_window();
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            // Qt 6.8 fits a restored window into its screen: the saved size
+            // only comes back whole on a screen that holds it.
+            const QSize room = window->screen()->availableSize();
+            QVERIFY2(room.width() >= 1100 && room.height() >= 900,
+                     "the screen is too small for this window: run under CTest, which gives the offscreen platform "
+                     "tests/support/offscreen_desktop.json");
             window->resize(1010, 780);
             window->splitter->setSizes({400, 0, 250});
             window->file_tree->zoom_level = 3;
@@ -636,10 +668,11 @@ private slots:
         m_dialogs->next_file_names.enqueue(
             {games.filePath(QStringLiteral("Tom & Jerry <EU>.nsp")), games.filePath(QStringLiteral("notes.txt"))});
         window->add_files_btn->click();
+        QVERIFY(wait_for_intake(*window));
         QCOMPARE(m_dialogs->calls.last().title, QStringLiteral("Select Files"));
         QCOMPARE(m_dialogs->calls.last().filter,
                  QStringLiteral("Switch Files (*.nsp *.nsz *.xci *.xcz);;All Files (*)"));
-        QCOMPARE(window->file_tree->topLevelItemCount(), 1);
+        QCOMPARE(window->file_manager->row_count(), 1);
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ Added 1 files"));
         QCOMPARE(QString::fromStdString(window->config->get("last_file_directory").get<std::string>()),
                  QFileInfo(games.path()).absoluteFilePath());
@@ -647,18 +680,19 @@ private slots:
         // Add Folder walks sub-folders; rows start checked and Queued.
         m_dialogs->next_directory.enqueue(games.path());
         window->add_folder_btn->click();
+        QVERIFY(wait_for_intake(*window));
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ Added 2 files from folder"));
-        QCOMPARE(window->file_tree->topLevelItemCount(), 2);
+        QCOMPARE(window->file_manager->row_count(), 2);
         QCOMPARE(window->file_count_label->text(), QStringLiteral("Selected: 2 / 2 files, 2.4 KB / 2.4 KB total"));
         QCOMPARE(window->header_checkbox->checkState(), Qt::Checked);
-        QCOMPARE(window->file_tree->topLevelItem(0)->text(3), QStringLiteral("Queued"));
+        QCOMPARE(window->file_tree->model()->index(0, 3).data().toString(), QStringLiteral("Queued"));
 
         // A cancelled dialog changes nothing.
         window->add_files_btn->click();
-        QCOMPARE(window->file_tree->topLevelItemCount(), 2);
+        QCOMPARE(window->file_manager->row_count(), 2);
 
         window->clear_list_btn->click();
-        QCOMPARE(window->file_tree->topLevelItemCount(), 0);
+        QCOMPARE(window->file_manager->row_count(), 0);
         QVERIFY(window->file_manager->file_list.isEmpty());
         QCOMPARE(window->file_count_label->text(), QStringLiteral("Selected: 0 / 0 files, 0.0 B / 0.0 B total"));
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ File list cleared"));
@@ -666,7 +700,8 @@ private slots:
         // Handed-over paths: empty and missing lines are skipped.
         window->handle_external_files(games.filePath(QStringLiteral("sub/b.XCI"))
                                       + QStringLiteral("\n\n/missing.nsp\n"));
-        QCOMPARE(window->file_tree->topLevelItemCount(), 1);
+        QVERIFY(wait_for_intake(*window));
+        QCOMPARE(window->file_manager->row_count(), 1);
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ External: Added 1 files"));
     }
 
@@ -676,9 +711,41 @@ private slots:
         window->mode_combo->setCurrentIndex(1);
         QCOMPARE(window->server_label->text(), QStringLiteral("Start HTTP"));
         QCOMPARE(window->connection_status->text(), QStringLiteral("🌐 HTTP Mode"));
+        // The glyph button says in words what its caption says.
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start HTTP"));
+        QCOMPARE(window->start_server_btn->toolTip(), QStringLiteral("Start HTTP"));
         window->mode_combo->setCurrentIndex(0);
         QCOMPARE(window->server_label->text(), QStringLiteral("Start USB"));
         QCOMPARE(window->connection_status->text(), QStringLiteral("🔴 Not connected"));
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start USB"));
+    }
+
+    void toolbarSpeaksInWords()
+    {
+        auto window = make_window();
+        QCOMPARE(window->start_server_btn->accessibleName(), QStringLiteral("Start Server"));
+        const QString ctrl_o = QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText);
+        const QString ctrl_shift_o = QKeySequence(QStringLiteral("Ctrl+Shift+O")).toString(QKeySequence::NativeText);
+        const QList<std::tuple<QWidget*, QString, QString>> expected{
+            {window->add_files_btn, "Add Files", QStringLiteral("Add Files (%1)").arg(ctrl_o)},
+            {window->add_folder_btn, "Add Folder", QStringLiteral("Add Folder (%1)").arg(ctrl_shift_o)},
+            {window->clear_list_btn, "Clear List", "Clear List"},
+            {window->search_clear_btn, "Clear the search", "Clear the search"},
+        };
+        for (const auto& [widget, name, tip] : expected) {
+            QCOMPARE(widget->accessibleName(), name);
+            QCOMPARE(widget->toolTip(), tip);
+        }
+        QCOMPARE(window->search_box->accessibleName(), QStringLiteral("Search files"));
+        QVERIFY(window->search_box->toolTip().contains(
+            QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
+
+        // Ctrl+F takes the keyboard to the search box from the table.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->file_tree->setFocus();
+        QTest::keySequence(window.get(), QKeySequence::Find);
+        QTRY_VERIFY(window->search_box->hasFocus());
     }
 
     void stopQuestionIsAnsweredThroughTheSeam_data()

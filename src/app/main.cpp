@@ -3,6 +3,21 @@
 #include "transfer/utility_functions.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+std::atomic_int g_quit_signal{0};
+
+extern "C" void on_quit_signal(int signal_number)
+{
+    g_quit_signal.store(signal_number);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -10,6 +25,8 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Corvane Qt"));
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    // Wayland compositors and docks match the window to corvane.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
 
     SingleInstanceManager instance;
     // Qt has already taken out the options it handles itself.
@@ -25,5 +42,19 @@ int main(int argc, char** argv)
         window.handle_external_files(args.join(QLatin1Char('\n')));
     window.show();
     QObject::connect(&app, &QApplication::aboutToQuit, &instance, &SingleInstanceManager::cleanup);
+
+    // A logout, `kill` or Ctrl+C in the starting terminal ends the program the
+    // way closing the window does, settings saved, without a question nobody
+    // is there to answer. The handler only records the signal.
+    std::signal(SIGINT, on_quit_signal);
+    std::signal(SIGTERM, on_quit_signal);
+    QTimer signal_poll;
+    QObject::connect(&signal_poll, &QTimer::timeout, &window, [&window] {
+        if (g_quit_signal.exchange(0) == 0)
+            return;
+        window.shut_down();
+        QApplication::quit();
+    });
+    signal_poll.start(200);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "gui/file_operations.h"
+#include "gui/queue_model.h"
 #include "gui/server_operations.h"
 #include "gui/taskbar_manager.h"
 #include "gui/theme_manager.h"
@@ -19,7 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +60,17 @@ QString last_code_points(const QString& text, qsizetype count)
 
 } // namespace
 
+QIcon MainWindow::application_icon()
+{
+    // A user's own icons/icon.png in the working folder still wins.
+    if (QFileInfo::exists(QStringLiteral("icons/icon.png")))
+        return QIcon(QStringLiteral("icons/icon.png"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/corvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 MainWindow::MainWindow(const QString& base_dir, QWidget* parent)
     : QMainWindow(parent),
       config(std::make_unique<ConfigManager>(QDir(base_or_default(base_dir)).filePath(QStringLiteral("config.json")))),
@@ -93,8 +107,7 @@ void MainWindow::init_ui()
 {
     setWindowTitle(QStringLiteral("Corvane Qt v2.3.11"));
     setMinimumSize(900, 700);
-    if (QFileInfo::exists(QStringLiteral("icons/icon.png")))
-        setWindowIcon(QIcon(QStringLiteral("icons/icon.png")));
+    setWindowIcon(application_icon());
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -111,6 +124,7 @@ void MainWindow::init_ui()
 
     splitter->addWidget(ui_manager->create_file_section());
     connect(file_tree, &ZoomableTreeWidget::space_pressed, this, [this] { file_manager->invert_selected_files(); });
+    connect(file_tree->queue_model(), &QueueModel::marks_changed, this, &MainWindow::on_item_checked);
     splitter->addWidget(ui_manager->create_progress_section());
     splitter->addWidget(ui_manager->create_log_section());
     splitter->setStretchFactor(0, 3);
@@ -243,8 +257,24 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        server_manager->stop_usb_server();
     }
+    shut_down();
+    event->accept();
+}
+
+void MainWindow::set_server_caption(const QString& caption)
+{
+    server_label->setText(caption);
+    // The button shows a glyph: its tooltip and its name for screen readers
+    // carry the caption's words.
+    start_server_btn->setToolTip(caption);
+    start_server_btn->setAccessibleName(caption);
+}
+
+void MainWindow::shut_down()
+{
+    if (server_manager->usb_handler && server_manager->usb_handler->is_running)
+        server_manager->stop_usb_server();
     if (server_manager->http_handler && server_manager->http_handler->is_running)
         server_manager->stop_http_server();
 
@@ -255,7 +285,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     config->set("splitter_sizes", sizes);
     config->set("file_tree_zoom", file_tree->zoom_level);
     config->save();
-    event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -284,9 +313,10 @@ void MainWindow::dropEvent(QDropEvent* event)
         file_manager->load_preset(paths.first());
         return;
     }
-    const int count = file_manager->take_in_paths(paths);
-    if (count > 0)
-        log(QStringLiteral("info"), QStringLiteral("Dropped %1 files").arg(count));
+    file_manager->take_in_async(paths, IntakeKind::handed, [this](int count) {
+        if (count > 0)
+            log(QStringLiteral("info"), QStringLiteral("Dropped %1 files").arg(count));
+    });
 }
 
 // ---- forwarding slots ----------------------------------------------------------
@@ -344,11 +374,12 @@ void MainWindow::handle_external_files(const QString& message)
         bring_forward();
         return;
     }
-    const int count = file_manager->take_in_paths(lines);
-    if (count > 0) {
-        log(QStringLiteral("info"), QStringLiteral("External: Added %1 files").arg(count));
-        bring_forward();
-    }
+    file_manager->take_in_async(lines, IntakeKind::handed, [this](int count) {
+        if (count > 0) {
+            log(QStringLiteral("info"), QStringLiteral("External: Added %1 files").arg(count));
+            bring_forward();
+        }
+    });
 }
 
 void MainWindow::bring_forward()
@@ -374,25 +405,17 @@ void MainWindow::on_header_checkbox_changed(int state)
 {
     if (_updating_header_checkbox)
         return;
-    const bool target = state == Qt::Checked;
-    for (int i = 0; i < file_tree->topLevelItemCount(); ++i) {
-        if (QCheckBox* box = FileManager::row_check_box(file_tree->topLevelItem(i)))
-            box->setChecked(target);
-    }
+    // Rows that change report it once for the batch; when none changes (a
+    // first click from all clear) nothing sets the box back.
+    file_manager->set_all_checked(state == Qt::Checked);
     file_manager->update_count_label();
 }
 
 void MainWindow::on_item_checked()
 {
     _updating_header_checkbox = true;
-    int rows = 0;
-    int checked = 0;
-    for (int i = 0; i < file_tree->topLevelItemCount(); ++i) {
-        ++rows;
-        const QCheckBox* box = FileManager::row_check_box(file_tree->topLevelItem(i));
-        if (box && box->isChecked())
-            ++checked;
-    }
+    const int rows = file_manager->row_count();
+    const int checked = file_tree->queue_model()->table().checked_count();
     header_checkbox->setCheckState(checked == 0 ? Qt::Unchecked : checked == rows ? Qt::Checked : Qt::PartiallyChecked);
     _updating_header_checkbox = false;
     file_manager->update_count_label();
@@ -408,13 +431,20 @@ void MainWindow::show_context_menu(const QPoint& position)
 
 void MainWindow::remove_selected_files()
 {
-    const QList<QTreeWidgetItem*> selected = file_tree->selectedItems();
-    if (selected.isEmpty())
+    const std::vector<int> rows = file_tree->selected_rows();
+    if (rows.empty())
         return;
-    for (QTreeWidgetItem* row : selected) {
-        file_manager->file_list.remove(row->text(1));
-        delete file_tree->takeTopLevelItem(file_tree->indexOfTopLevelItem(row));
-    }
+    QueueModel* model = file_tree->queue_model();
+    QSet<QString> names;
+    names.reserve(qsizetype(rows.size()));
+    for (const int row : rows)
+        names.insert(model->table().at(row).name);
+    // Both in one pass: one at a time costs a pass over the queue per row.
+    // The selection goes first, as its rows are the ones that go: the view
+    // then has no selected rows to carry through the change.
+    file_tree->selectionModel()->clearSelection();
+    file_manager->file_list.remove(names);
+    model->remove_rows(rows);
     file_manager->update_count_label();
     on_item_checked();
 }
@@ -442,10 +472,10 @@ void MainWindow::update_presets_menu()
 void MainWindow::on_mode_changed(int /*index*/)
 {
     if (mode_combo->currentText().contains(QLatin1String("HTTP"))) {
-        server_label->setText(QStringLiteral("Start HTTP"));
+        set_server_caption(QStringLiteral("Start HTTP"));
         connection_status->setText(QStringLiteral("🌐 HTTP Mode"));
     } else {
-        server_label->setText(QStringLiteral("Start USB"));
+        set_server_caption(QStringLiteral("Start USB"));
         connection_status->setText(QStringLiteral("🔴 Not connected"));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "gui/dialog_provider.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 
@@ -33,13 +34,16 @@ class MainWindow final : public QMainWindow
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    // `base_dir` holds config.json and presets/; empty means beside the
-    // executable (tests pass a temporary folder).
+    // `base_dir` holds config.json and presets/; empty means
+    // application_base_directory() (tests pass a temporary folder).
     explicit MainWindow(const QString& base_dir = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // "=== Log {local date-time} ===" for a moment given in microseconds since the epoch.
     static QString log_file_header(qint64 microseconds_since_epoch);
+    // icons/icon.png from the working folder where there is one, else the
+    // built-in icon.
+    static QIcon application_icon();
 
     // Managers.
     std::unique_ptr<ConfigManager> config;
@@ -76,6 +80,14 @@ public:
     QLabel* connection_status = nullptr;
     QMenu* presets_menu = nullptr;
     QMenu* manage_presets_menu = nullptr;
+
+    // What closing does once nobody objects: ends a running session and
+    // writes the window's state to the settings. Also the answer to a
+    // logout's or a service manager's SIGTERM.
+    void shut_down();
+
+    // The start button's caption, also its tooltip and accessible name.
+    void set_server_caption(const QString& caption);
 
     void log(const QString& level, const QString& message);
     void clear_log();

@@ -91,27 +91,32 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
     row->setSpacing(10);
     layout->addLayout(row);
 
-    const auto glyph_button
-        = [w, row](const QString& glyph, const QString& caption, const char* name, void (MainWindow::*slot)()) {
-              auto* container = new QWidget(w);
-              auto* column = new QVBoxLayout(container);
-              column->setContentsMargins(0, 0, 0, 0);
-              column->setSpacing(2);
-              auto* button = named(new QPushButton(glyph, container), name);
-              button->setFixedSize(60, 60);
-              button->setStyleSheet(QStringLiteral("QPushButton { font-size: 32px; }"));
-              QObject::connect(button, &QPushButton::clicked, w, slot);
-              column->addWidget(button);
-              column->addWidget(small_caption(caption, container));
-              row->addWidget(container);
-              return button;
-          };
-    w->add_files_btn
-        = glyph_button(QStringLiteral("📄"), QStringLiteral("Add Files"), "add_files_btn", &MainWindow::add_files);
-    w->add_folder_btn
-        = glyph_button(QStringLiteral("📁"), QStringLiteral("Add Folder"), "add_folder_btn", &MainWindow::add_folder);
-    w->clear_list_btn = glyph_button(QStringLiteral("🗑️"), QStringLiteral("Clear List"), "clear_list_btn",
-                                     &MainWindow::clear_file_list);
+    const auto glyph_button = [w, row](const QString& glyph, const QString& caption, const QString& shortcut,
+                                       const char* name, void (MainWindow::*slot)()) {
+        auto* container = new QWidget(w);
+        auto* column = new QVBoxLayout(container);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        auto* button = named(new QPushButton(glyph, container), name);
+        button->setFixedSize(60, 60);
+        button->setStyleSheet(QStringLiteral("QPushButton { font-size: 32px; }"));
+        // A screen reader would announce the glyph: the caption names the button.
+        button->setAccessibleName(caption);
+        button->setToolTip(shortcut.isEmpty() ? caption
+                                              : QStringLiteral("%1 (%2)").arg(
+                                                  caption, QKeySequence(shortcut).toString(QKeySequence::NativeText)));
+        QObject::connect(button, &QPushButton::clicked, w, slot);
+        column->addWidget(button);
+        column->addWidget(small_caption(caption, container));
+        row->addWidget(container);
+        return button;
+    };
+    w->add_files_btn = glyph_button(QStringLiteral("📄"), QStringLiteral("Add Files"), QStringLiteral("Ctrl+O"),
+                                    "add_files_btn", &MainWindow::add_files);
+    w->add_folder_btn = glyph_button(QStringLiteral("📁"), QStringLiteral("Add Folder"), QStringLiteral("Ctrl+Shift+O"),
+                                     "add_folder_btn", &MainWindow::add_folder);
+    w->clear_list_btn = glyph_button(QStringLiteral("🗑️"), QStringLiteral("Clear List"), QString(),
+                                     "clear_list_btn", &MainWindow::clear_file_list);
 
     auto* search = new QWidget(w);
     auto* search_row = new QHBoxLayout(search);
@@ -120,6 +125,18 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
     w->search_box = named(new QLineEdit(search), "search_box");
     w->search_box->setPlaceholderText(QStringLiteral("🔍 Search files..."));
     w->search_box->setMinimumHeight(30);
+    w->search_box->setAccessibleName(QStringLiteral("Search files"));
+    // Ctrl+F reaches the search box from anywhere in the window.
+    auto* find = new QAction(w);
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(find, &QAction::triggered, w->search_box, [box = w->search_box] {
+        box->setFocus(Qt::ShortcutFocusReason);
+        box->selectAll();
+    });
+    w->addAction(find);
+    w->search_box->setToolTip(QStringLiteral("Show only the files whose names contain the text (%1)")
+                                  .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
     QObject::connect(w->search_box, &QLineEdit::textChanged, w, &MainWindow::on_search_text_changed);
     w->search_clear_btn = named(new QPushButton(QStringLiteral("✕"), search), "search_clear_btn");
     w->search_clear_btn->setFixedSize(30, 30);
@@ -127,6 +144,8 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
     w->search_clear_btn->setStyleSheet(QStringLiteral(
         "QPushButton { border: none; background-color: transparent; color: #666; font-size: 16px; font-weight: bold; }"
         " QPushButton:hover { color: #f44336; background-color: rgba(244, 67, 54, 0.1); border-radius: 15px; }"));
+    w->search_clear_btn->setToolTip(QStringLiteral("Clear the search"));
+    w->search_clear_btn->setAccessibleName(QStringLiteral("Clear the search"));
     w->search_clear_btn->hide();
     QObject::connect(w->search_clear_btn, &QPushButton::clicked, w, &MainWindow::clear_search);
     search_row->addWidget(w->search_box);
@@ -146,7 +165,8 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
                        " QPushButton:pressed { background-color: #3d8b40; }"
                        " QPushButton:disabled { background-color: #BDBDBD; color: #757575; }"));
     QObject::connect(w->start_server_btn, &QPushButton::clicked, w, &MainWindow::toggle_server);
-    w->server_label = named(small_caption(QStringLiteral("Start Server"), start), "server_label");
+    w->server_label = named(small_caption(QString(), start), "server_label");
+    w->set_server_caption(QStringLiteral("Start Server"));
     start_column->addWidget(w->start_server_btn);
     start_column->addWidget(w->server_label);
     row->addWidget(start);
@@ -164,7 +184,12 @@ QGroupBox* UIManager::create_file_section()
     w->header_checkbox = named(new QCheckBox(header), "header_checkbox");
     w->header_checkbox->setTristate(true);
     w->header_checkbox->setCheckState(Qt::Unchecked);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    // stateChanged(int) is deprecated from Qt 6.7 on.
+    QObject::connect(w->header_checkbox, &QCheckBox::checkStateChanged, w, &MainWindow::on_header_checkbox_changed);
+#else
     QObject::connect(w->header_checkbox, &QCheckBox::stateChanged, w, &MainWindow::on_header_checkbox_changed);
+#endif
     header_row->addWidget(w->header_checkbox);
     header_row->addStretch();
     header_row->addWidget(new QLabel(QStringLiteral("Mode:"), header));
@@ -180,15 +205,14 @@ QGroupBox* UIManager::create_file_section()
 
     auto* tree = named(new ZoomableTreeWidget(w), "file_tree");
     w->file_tree = tree;
-    tree->setHeaderLabels({QString(), QStringLiteral("Filename"), QStringLiteral("Size"), QStringLiteral("Status"),
-                           QStringLiteral("Path")});
+    // The header titles come from the queue's model.
     const int widths[] = {50, 250, 100, 80, 300};
     for (int column = 0; column < 5; ++column)
         tree->setColumnWidth(column, widths[column]);
     tree->setAlternatingRowColors(true);
     tree->header()->setSectionResizeMode(4, QHeaderView::Stretch);
     tree->setSortingEnabled(true);
-    tree->sortItems(3, Qt::AscendingOrder);
+    tree->sortByColumn(3, Qt::AscendingOrder);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setUniformRowHeights(true);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cstdint>
 #include <limits>
@@ -40,9 +42,24 @@ QString base_directory_for(const QString& executable_dir)
     return dir.absolutePath();
 }
 
+bool directory_is_writable(const QString& dir)
+{
+    if (!QFileInfo(dir).isDir())
+        return false;
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".corvane-write-test-XXXXXX")));
+    return probe.open();
+}
+
+QString settings_directory_for(const QString& executable_dir, const QString& per_user_dir)
+{
+    const QString beside = base_directory_for(executable_dir);
+    return directory_is_writable(beside) ? beside : per_user_dir;
+}
+
 QString application_base_directory()
 {
-    return base_directory_for(QCoreApplication::applicationDirPath());
+    return settings_directory_for(QCoreApplication::applicationDirPath(),
+                                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 ConfigManager::ConfigManager(const QString& path)

@@ -8,9 +8,18 @@
 #include <optional>
 #include <string>
 
-// The folder that holds config.json and presets/: the executable's folder, or
-// its parent when that folder is named exactly "src" (a run from the source tree).
+// The folder beside the program: the executable's folder, or its parent when
+// that folder is named exactly "src" (a run from the source tree).
 QString base_directory_for(const QString& executable_dir);
+// Whether a file can be created in `dir` now: permissions, ACLs and read-only
+// mounts all have a say, so it is tried rather than inferred.
+bool directory_is_writable(const QString& dir);
+// The folder that holds config.json and presets/: the one beside the program
+// where files can be created there (portable installs keep their settings
+// with them), else `per_user_dir` (an install to /usr/local/bin, say).
+QString settings_directory_for(const QString& executable_dir, const QString& per_user_dir);
+// settings_directory_for() this program, with the per-user configuration
+// folder of the application and organisation names.
 QString application_base_directory();
 
 // The program's settings: an ordered mapping kept in memory, read from

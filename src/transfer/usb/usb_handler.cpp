@@ -125,7 +125,7 @@ bool USBHandler::connect_to_switch()
     emit connection_changed(ConnectionStatus::CONNECTING);
     int misses = 0;
     QSet<int> reported_failures;
-    while (is_running && misses < CONNECT_MISSES) {
+    while (is_running && (m_timing.connect_misses <= 0 || misses < m_timing.connect_misses)) {
         dev.reset();
         UsbBackend::OpenResult opened = m_backend->open_console([this] { sleep_ms(CONNECT_RETRY_MS); });
         if (opened.status == UsbBackend::OpenStatus::not_found) {

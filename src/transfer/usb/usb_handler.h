@@ -35,6 +35,11 @@ struct UsbHandlerTiming
     // only.
     static constexpr int DEFAULT_TIMEOUT_MS = 5000;
     int default_timeout_ms = DEFAULT_TIMEOUT_MS;
+    // How many one-second looks find no console before the session gives up;
+    // 0 waits until stopped (a server left running for whenever a console is
+    // plugged in).
+    static constexpr int DEFAULT_CONNECT_MISSES = 30;
+    int connect_misses = DEFAULT_CONNECT_MISSES;
 };
 
 // Serves one USB session on its own thread: finds the console, answers DBI's
@@ -57,7 +62,7 @@ public:
     // Waits "without time limit" are made of transfers this long, so a stop
     // is seen within one slice and no byte already moved is lost.
     static constexpr int WAIT_SLICE_MS = 200;
-    static constexpr int CONNECT_MISSES = 30;
+    static constexpr int CONNECT_MISSES = UsbHandlerTiming::DEFAULT_CONNECT_MISSES;
     static constexpr int CONNECT_RETRY_MS = 1000;
     // Pieces of 1 MiB in memory for a range: one going out, the rest read ahead.
     static constexpr int READ_AHEAD_PIECES = 4;
