@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release into build-bench/ and runs them, each with
 # its reference measured in the same run.
-#   bench/run.sh                 both USB benchmarks with their defaults
+#   bench/run.sh                 every benchmark with its defaults
 #   bench/run.sh usb [ARGS]      worker vs a plain read-and-write loop; ARGS: [file GiB=0.5] [passes=16] [range MiB=8] [rounds=7]
 #   bench/run.sh emulated [ARGS] worker + libusb vs a plain libusb loop on the emulated console;
 #                                ARGS: [file MiB] [passes] [range MiB] [rounds]
 #   bench/run.sh window [ARGS]   the window's event loop lateness during a flat-out USB session;
 #                                ARGS: [files=200] [file MiB=64] [range MiB=8] [rounds=3]
+#   bench/run.sh http [ARGS]     corvane-cli http vs nginx on loopback, whole file and 4 ranged
+#                                curl connections, plus peak RSS; ARGS: [file GiB=2] [rounds=5]
+#   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget;
+#                                ARGS: [small=10000] [large=50000]
+#   bench/run.sh read-ahead [ARGS] worker with storage and cable of chosen speeds vs the slower one's speed;
+#                                ARGS: [storage ms/MiB=25] [cable ms/MiB=25] [file MiB=96] [rounds=3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -15,18 +21,36 @@ corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[
 cmake -S . -B build-bench $(corvane_generator) -DCMAKE_BUILD_TYPE=Release \
     -DCORVANE_SANITIZE=OFF -DCORVANE_WERROR=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_GUI=ON \
     -DCORVANE_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target bench_usb_throughput bench_usb_emulated bench_window_responsiveness -j "$(nproc)"
 
 what=${1:-all}
 [ $# -gt 0 ] && shift
 case "$what" in
+    usb) targets=(bench_usb_throughput) ;;
+    emulated) targets=(bench_usb_emulated) ;;
+    read-ahead) targets=(bench_usb_read_ahead) ;;
+    window) targets=(bench_window_responsiveness) ;;
+    http) targets=(corvane-cli) ;;
+    queue) targets=(bench_queue) ;;
+    all) targets=(bench_usb_throughput bench_usb_emulated bench_usb_read_ahead bench_window_responsiveness corvane-cli bench_queue) ;;
+    *) echo "usage: bench/run.sh [usb|emulated|read-ahead|window|http|queue] [ARGS...]" >&2; exit 2 ;;
+esac
+cmake --build build-bench --target "${targets[@]}" -j "$(nproc)"
+
+# The window's benchmarks need a screen: a virtual one when there is none.
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
+case "$what" in
     usb) build-bench/bench/bench_usb_throughput "$@" ;;
     emulated) build-bench/bench/bench_usb_emulated "$@" ;;
     window) build-bench/bench/bench_window_responsiveness "$@" ;;
+    http) bench/bench_http.sh build-bench/corvane-cli "$@" ;;
+    queue) build-bench/bench/bench_queue "$@" ;;
+    read-ahead) build-bench/bench/bench_usb_read_ahead "$@" ;;
     all)
         build-bench/bench/bench_usb_throughput
         build-bench/bench/bench_usb_emulated
+        build-bench/bench/bench_usb_read_ahead
         build-bench/bench/bench_window_responsiveness
+        bench/bench_http.sh build-bench/corvane-cli
+        build-bench/bench/bench_queue
         ;;
-    *) echo "usage: bench/run.sh [usb|emulated|window] [ARGS...]" >&2; exit 2 ;;
 esac

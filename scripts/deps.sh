@@ -25,6 +25,7 @@ corvane_run_packages=(
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
     libbenchmark-dev
+    curl wget aria2 nginx-light  # real download clients in the HTTP tests; nginx for the HTTP benchmark
     qt6-base-private-dev  # Qt's platform headers: the tests' switchable platform theme (Qt 6.8 on)
     dpkg-dev desktop-file-utils  # check-install.sh: the packages' control fields, the menu entry
 )

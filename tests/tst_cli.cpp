@@ -1,16 +1,20 @@
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
 #include "support/fake_console.h"
+#include "support/http_client.h"
 #include "support/usb_session_recorder.h"
 #include "transfer/usb/dbi_protocol.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -78,6 +82,25 @@ private slots:
                                       << QStringList{};
         QTest::newRow("unknown option") << QStringList{"usb", "--fast", "a"} << int(CliOptions::Action::usage_error)
                                         << QStringList{};
+        QTest::newRow("http") << QStringList{"http", "a.nsp"} << int(CliOptions::Action::serve) << QStringList{"a.nsp"};
+        QTest::newRow("http with port") << QStringList{"http", "--port", "9000", "a.nsp"}
+                                        << int(CliOptions::Action::serve) << QStringList{"a.nsp"};
+        QTest::newRow("http with port=") << QStringList{"http", "--port=9000", "a.nsp"}
+                                         << int(CliOptions::Action::serve) << QStringList{"a.nsp"};
+        QTest::newRow("port without number")
+            << QStringList{"http", "--port"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("port out of range")
+            << QStringList{"http", "--port", "70000", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("port zero") << QStringList{"http", "--port=0", "a"} << int(CliOptions::Action::usage_error)
+                                   << QStringList{};
+        QTest::newRow("port text") << QStringList{"http", "--port", "web", "a"} << int(CliOptions::Action::usage_error)
+                                   << QStringList{};
+        QTest::newRow("port is for http")
+            << QStringList{"usb", "--port", "9000", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("usb keeps serving")
+            << QStringList{"usb", "--keep-serving", "a"} << int(CliOptions::Action::serve) << QStringList{"a"};
+        QTest::newRow("keep-serving is for usb")
+            << QStringList{"http", "--keep-serving", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
     }
 
     void parseArguments()
@@ -89,6 +112,33 @@ private slots:
         QCOMPARE(int(options.action), action);
         QCOMPARE(options.paths, paths);
         QCOMPARE(options.error.isEmpty(), action != int(CliOptions::Action::usage_error));
+        QCOMPARE(options.keep_serving, args.contains(QStringLiteral("--keep-serving")) && options.mode == "usb");
+    }
+
+    void httpPort_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("port");
+        QTest::newRow("option wins") << QStringList{"http", "--port", "9001", "a"}
+                                     << QByteArray(R"({"http_port": 9002})") << 9001;
+        QTest::newRow("setting") << QStringList{"http", "a"} << QByteArray(R"({"http_port": 9002})") << 9002;
+        QTest::newRow("no file") << QStringList{"http", "a"} << QByteArray() << 8080;
+        QTest::newRow("no key") << QStringList{"http", "a"} << QByteArray(R"({"theme": "dark"})") << 8080;
+        QTest::newRow("not a port") << QStringList{"http", "a"} << QByteArray(R"({"http_port": 99999})") << 8080;
+        QTest::newRow("text") << QStringList{"http", "a"} << QByteArray(R"({"http_port": "80"})") << 8080;
+    }
+
+    void httpPort()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, config);
+        QFETCH(int, port);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("config.json");
+        if (!config.isEmpty())
+            write_file(path, config);
+        QCOMPARE(int(http_port_for(parse_cli_arguments(args), path)), port);
     }
 
     void sessionFilesFromFoldersAndPresets()
@@ -126,6 +176,32 @@ private slots:
         QVERIFY(!files.error().isEmpty());
     }
 
+    // Every PATH that adds nothing is named with the reason; the rest is served.
+    void pathsThatAddNothingAreNamed()
+    {
+        QTemporaryDir tmp;
+        write_file(tmp.filePath("good.nsp"), "g");
+        write_file(tmp.filePath("notes.txt"), "n");
+        QVERIFY(QDir(tmp.path()).mkdir("empty"));
+        write_file(tmp.filePath("empty/readme.md"), "r");
+        const QString preset = write_preset(tmp.path(), R"({"files": []})");
+        const QStringList paths{tmp.filePath("good.nsp"), tmp.filePath("missing.nsp"), tmp.filePath("notes.txt"),
+                                tmp.filePath("empty"), preset};
+        QList<LeftOut> left_out;
+        const Result<FileList> files = collect_session_files(paths, &left_out);
+        QVERIFY(files.ok());
+        QCOMPARE(files->keys(), QStringList{"good.nsp"});
+        const QList<LeftOut> expected{
+            {tmp.filePath("missing.nsp"), "no such file or folder"},
+            {tmp.filePath("notes.txt"), "not a .nsp, .nsz, .xci or .xcz file"},
+            {tmp.filePath("empty"), "no .nsp, .nsz, .xci or .xcz file in this folder"},
+            {preset, "a preset is served only as the one PATH"},
+        };
+        QCOMPARE(left_out, expected);
+        QCOMPARE(left_out_message(left_out[0]),
+                 "Left out of the queue (no such file or folder): " + tmp.filePath("missing.nsp"));
+    }
+
     void sessionFromConnectToExit()
     {
         QTemporaryDir tmp;
@@ -151,7 +227,7 @@ private slots:
         QCOMPARE(received, content);
         const QStringList lines = captured.out_lines();
         const QStringList expected{
-            "14:02:11 info Starting USB server with 1 files",
+            "14:02:11 info Starting USB server with 1 file",
             "14:02:11 info Starting USB handler...",
             "14:02:11 success Connected to Switch via USB",
             "14:02:11 info Waiting for DBI commands...",
@@ -201,6 +277,113 @@ private slots:
         const QString out = QString::fromUtf8(captured.out.data());
         QVERIFY2(out.contains("14:02:11 " + last_log), qPrintable(out));
         QVERIFY(out.contains("Session failed.\n\nInstalled: 0\nSkipped: 0\nTime: 00:00:00\n"));
+        // Only a console that never answered gets the hint of what to check.
+        QCOMPARE(out.contains("No console answered. Start DBI on the Switch and choose its USB install mode"),
+                 !plugged);
+    }
+
+    // A stop before any console came is no failure: no error line, status 0.
+    void stopBeforeAConsoleIsQuiet()
+    {
+        FakeConsole console;
+        CapturedSession captured;
+        QTimer::singleShot(200, captured.session.get(), [&] { captured.session->request_stop(); });
+        USBHandler::Timing timing = fast_timing();
+        timing.sleep = [](int) { QThread::msleep(20); };
+        const int status = captured.session->run_usb(FileList{{"a.nsp", "/nowhere/a.nsp"}}, console.backend(), timing);
+        QCOMPARE(status, 0);
+        const QString out = QString::fromUtf8(captured.out.data());
+        QVERIFY2(!out.contains(" error "), qPrintable(out));
+        QVERIFY(!out.contains("No console answered"));
+        QVERIFY(out.contains("14:02:11 info USB Server stopped\n"));
+    }
+
+    // --keep-serving: no time limit while no console is there, then one
+    // session after another until stopped.
+    void keepServingServesSessionAfterSession()
+    {
+        QTemporaryDir tmp;
+        const QByteArray content = pattern_bytes(300'000, 5);
+        write_file(tmp.filePath("a.nsp"), content);
+        FakeConsole console;
+        QList<QByteArray> received;
+        CapturedSession captured;
+        std::thread dbi([&] {
+            // Far longer than thirty connect misses take with these sleeps.
+            QThread::msleep(600);
+            console.plug();
+            for (int session = 1; session <= 2; ++session) {
+                if (!console.wait_for_opened(session))
+                    return;
+                console.list();
+                console.file_range("a.nsp", 0, 0x4000);
+                received.append(console.file_range("a.nsp", 0, quint32(content.size())).data);
+                console.exit();
+            }
+            console.wait_for_opened(3);
+        });
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, captured.session.get(), [&] {
+            if (console.opened_count() >= 3)
+                captured.session->request_stop();
+        });
+        stopper.start(20);
+        USBHandler::Timing timing = fast_timing();
+        timing.sleep = [](int) { QThread::msleep(5); };
+        const int status
+            = captured.session->run_usb(FileList{{"a.nsp", tmp.filePath("a.nsp")}}, console.backend(), timing, true);
+        dbi.join();
+        QCOMPARE(status, 0);
+        QCOMPARE(received, (QList<QByteArray>{content, content}));
+        const QString out = QString::fromUtf8(captured.out.data());
+        QVERIFY2(!out.contains(" error "), qPrintable(out));
+        QVERIFY2(out.count("Session Complete!\n\nInstalled: 1\n") == 2, qPrintable(out));
+        QCOMPARE(out.count("info Waiting for the next session..."), 2);
+        QVERIFY(
+            out.endsWith("info USB Server stopped\nSession stopped.\n\nInstalled: 0\nSkipped: 0\nTime: 00:00:00\n"));
+    }
+
+    // On an 80-column terminal a long name is shortened in its middle so the
+    // line never wraps; the figures stay whole.
+    void progressLineFitsTheTerminal()
+    {
+        QTemporaryDir tmp;
+        const QString name
+            = QStringLiteral("The Legend of a Very Long Game Title [0100ABCD12345000][v131072] (World).nsp");
+        const QByteArray content = pattern_bytes(2 * 1048576, 9);
+        write_file(tmp.filePath(name), content);
+        FakeConsole console;
+        console.plug();
+        std::thread dbi([&] {
+            console.wait_for_opened(1);
+            console.file_range(name, 0, 0x4000);
+            console.file_range(name, 0, quint32(content.size()));
+            console.exit();
+        });
+        CapturedSession captured(true);
+        // The session keeps its own copy of the Io; set the width before it runs.
+        CliSession::Io io;
+        io.out = &captured.out;
+        io.err = &captured.err;
+        io.err_is_terminal = true;
+        io.now = [] { return FIXED_TIME; };
+        io.terminal_columns = [] { return 80; };
+        captured.session = std::make_unique<CliSession>(io);
+        const int status
+            = captured.session->run_usb(FileList{{name, tmp.filePath(name)}}, console.backend(), fast_timing());
+        dbi.join();
+        QCOMPARE(status, 0);
+        const QStringList drawn
+            = QString::fromUtf8(captured.err.data()).split(QStringLiteral("\r\033[2K"), Qt::SkipEmptyParts);
+        QVERIFY(!drawn.isEmpty());
+        for (const QString& line : drawn) {
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+            QVERIFY2(line.startsWith(QStringLiteral("The Legend of")) && line.contains(QStringLiteral("…")),
+                     qPrintable(line));
+            QVERIFY2(line.contains(QStringLiteral("(World).nsp 50% | 1 / 1 file"))
+                         || line.contains(QStringLiteral("(World).nsp 100% | 1 / 1 file")),
+                     qPrintable(line));
+        }
     }
 
     // On a terminal the progress is one line redrawn in place, wiped before
@@ -226,7 +409,7 @@ private slots:
 
         const QString err = QString::fromUtf8(captured.err.data());
         const QString wipe = QStringLiteral("\r\033[2K");
-        QVERIFY2(err.startsWith(wipe + "a.nsp 33% | 1 / 1 files 33% | "), qPrintable(err));
+        QVERIFY2(err.startsWith(wipe + "a.nsp 33% | 1 / 1 file 33% | "), qPrintable(err));
         QVERIFY(!err.contains(QLatin1Char('\n')));
         // The last thing on standard error wipes the line for the next log line.
         QVERIFY(err.endsWith(wipe));
@@ -281,7 +464,8 @@ private slots:
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 0);
         const QString help = QString::fromUtf8(cli.readAllStandardOutput());
-        QVERIFY(help.startsWith("Usage: corvane-cli usb PATH..."));
+        QVERIFY(help.startsWith("Usage: corvane-cli usb [--keep-serving] PATH..."));
+        QVERIFY(help.contains("corvane-cli http [--port N] PATH..."));
         QVERIFY(help.contains("Exit status:"));
 
         cli.start(QStringLiteral(CORVANE_CLI_PATH), {"--version"});
@@ -297,7 +481,7 @@ private slots:
         QTest::addColumn<bool>("as_preset");
         QTest::addColumn<QString>("first_line");
         QTest::newRow("folder") << false << "info Starting USB server with 2 files";
-        QTest::newRow("preset") << true << "info Starting USB server with 1 files";
+        QTest::newRow("preset") << true << "info Starting USB server with 1 file";
     }
 
     void processServesUntilTerminated()
@@ -334,6 +518,108 @@ private slots:
         QCOMPARE(cli.exitCode(), 0);
         out += QString::fromUtf8(cli.readAllStandardOutput());
         QVERIFY2(out.contains(" info USB Server stopped\n"), qPrintable(out));
+    }
+
+    // An HTTP session as a process: served to a client, then SIGTERM.
+    void processServesHttpUntilTerminated()
+    {
+        QTemporaryDir tmp;
+        const QByteArray content = pattern_bytes(3 * 1048576 + 5, 3);
+        write_file(tmp.filePath("My Game.nsp"), content);
+        const quint16 port = free_port();
+
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"http", "--port", QString::number(port), tmp.path()});
+        QVERIFY(cli.waitForStarted());
+        QString out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("dbi.config")
+                                     || out.contains("no local network address"),
+                                 10000);
+        QVERIFY2(out.section('\n', 0, 0)
+                     .endsWith(QStringLiteral("info Starting HTTP server with 1 file on port %1").arg(port)),
+                 qPrintable(out));
+        if (out.contains("dbi.config"))
+            QVERIFY2(
+                out.contains(QRegularExpression(QStringLiteral("info In DBI's dbi.config, under \\[Network sources\\], "
+                                                               "add: Corvane=ApacheHTTP\\|http://[0-9.]+:%1/\n")
+                                                    .arg(port))),
+                qPrintable(out));
+
+        QProcess curl;
+        curl.start("curl", {"-sSf", QStringLiteral("http://127.0.0.1:%1/My_Game.nsp").arg(port)});
+        QVERIFY(curl.waitForFinished(30000));
+        QCOMPARE(curl.exitCode(), 0);
+        QCOMPARE(curl.readAllStandardOutput(), content);
+        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Finished sending"),
+                                 10000);
+
+        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        out += QString::fromUtf8(cli.readAllStandardOutput());
+        QVERIFY2(out.contains(" info Starting transfer: My Game.nsp\n"), qPrintable(out));
+        QVERIFY2(out.contains(" success Finished sending: My Game.nsp\n"), qPrintable(out));
+        QVERIFY2(out.contains(" info HTTP Server stopped\n"), qPrintable(out));
+        QVERIFY2(out.contains("Installed: 1\n"), qPrintable(out));
+        QVERIFY(!port_accepts(port));
+    }
+
+    void processHttpPortInUse()
+    {
+        QTemporaryDir tmp;
+        write_file(tmp.filePath("a.nsp"), "a");
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any));
+
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH),
+                  {"http", "--port", QString::number(taken.serverPort()), tmp.path()});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 1);
+        const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+        QVERIFY2(out.contains(" error HTTP Server crashed: "), qPrintable(out));
+        QVERIFY2(out.contains("Address already in use"), qPrintable(out));
+    }
+
+    // Names the console could not list are left out with a warning naming
+    // them; the rest is served.
+    void processLeavesOutUnlistableNames()
+    {
+        QTemporaryDir tmp;
+        write_file(tmp.filePath("a.nsp"), "a");
+        write_file(tmp.filePath("b\nc.nsp"), "b");
+        QVERIFY(make_raw_named_file(QFile::encodeName(tmp.path()) + "/d\xff.xci"));
+
+        QProcess cli;
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", tmp.path()});
+        QVERIFY(cli.waitForStarted());
+        QString out;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
+        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(cli.waitForFinished(10000));
+        out += QString::fromUtf8(cli.readAllStandardOutput());
+        const QStringList lines = out.split(QLatin1Char('\n'));
+        const auto has = [&lines](const QString& text) {
+            return std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.endsWith(text); });
+        };
+        QVERIFY2(has(" warning Left out of the queue (its name holds a line feed): " + tmp.path() + "/b\\nc.nsp"),
+                 qPrintable(out));
+        QVERIFY2(has(" warning Left out of the queue (its name is not valid UTF-8): " + tmp.path() + "/d"
+                     + QChar(0xFFFD) + ".xci"),
+                 qPrintable(out));
+        QVERIFY2(has(" info Starting USB server with 1 file"), qPrintable(out));
+
+        // Nothing else to serve: the warning still comes, then the usual refusal.
+        QTemporaryDir only_bad;
+        write_file(only_bad.filePath("x\ny.nsp"), "x");
+        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", only_bad.path()});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(cli.readAllStandardOutput()).contains("Left out of the queue"));
+        QVERIFY(QString::fromUtf8(cli.readAllStandardError()).contains("No supported files found"));
     }
 };
 

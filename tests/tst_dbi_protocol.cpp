@@ -137,6 +137,41 @@ private slots:
         QCOMPARE(decoded->file_name, name);
     }
 
+    // A requested name is matched exactly, so it is decoded exactly: every
+    // byte of the body, a leading byte-order mark included, is part of it.
+    void fileNameKeptByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("nameBytes");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leading byte-order mark") << hex("ef bb bf") + "x.nsp" << true << QStringLiteral("\uFEFFx.nsp");
+        QTest::newRow("two byte-order marks")
+            << hex("ef bb bf ef bb bf") + "x.nsp" << true << QStringLiteral("\uFEFF\uFEFFx.nsp");
+        QTest::newRow("only a byte-order mark") << hex("ef bb bf") << true << QStringLiteral("\uFEFF");
+        QTest::newRow("byte-order mark inside")
+            << "x" + hex("ef bb bf") + ".nsp" << true << QStringLiteral("x\uFEFF.nsp");
+        QTest::newRow("NUL after the name") << QByteArray("x.nsp\0", 6) << true << QString::fromUtf8("x.nsp\0", 6);
+        QTest::newRow("overlong slash") << "x" + hex("c0 af") + "x.nsp" << false << QString();
+        QTest::newRow("encoded surrogate") << hex("ed a0 80") + "x.nsp" << false << QString();
+        QTest::newRow("cut multi-byte letter") << "x.nsp" + hex("c3") << false << QString();
+    }
+
+    void fileNameKeptByteForByte()
+    {
+        QFETCH(QByteArray, nameBytes);
+        QFETCH(bool, ok);
+        QFETCH(QString, name);
+        const QByteArray body = hex("00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00") + nameBytes;
+        const Result<FileRangeRequest> decoded = decode_file_range_body(body);
+        QCOMPARE(bool(decoded), ok);
+        if (!ok) {
+            QCOMPARE(decoded.error(), QStringLiteral("file name in FILE_RANGE body is not valid UTF-8"));
+            return;
+        }
+        QCOMPARE(decoded->file_name, name);
+        QCOMPARE(decoded->file_name.toUtf8(), nameBytes);
+    }
+
     void listPayload_data()
     {
         QTest::addColumn<QStringList>("names");

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,8 +66,8 @@ private slots:
         QCOMPARE(walked, (QStringList{"link_to_real.xci", "real.nsp"}));
 
         QStringList handed;
-        for (const QString& p : collect_paths({root + "/pipe.nsp", root + "/link_to_pipe.xci", root + "/real.nsp",
-                                               root + "/dangling.nsz"}))
+        for (const QString& p : collect_paths(
+                 {root + "/pipe.nsp", root + "/link_to_pipe.xci", root + "/real.nsp", root + "/dangling.nsz"}))
             handed.append(QFileInfo(p).fileName());
         QCOMPARE(handed, QStringList{"real.nsp"});
     }
@@ -147,6 +149,51 @@ private slots:
         QCOMPARE(found.size(), 2);
         QVERIFY(found.at(0).endsWith("/one.nsp"));
         QVERIFY(found.at(1).endsWith("/dir/two.xci"));
+    }
+
+    // A name holding a line feed splits in two in the console's list; a name
+    // that is not UTF-8 cannot be named to it at all. Both stay out of the
+    // queue with a warning that names them, whichever way they come in.
+    void unlistableNamesAreLeftOutWithTheirReason()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.path();
+        const QString replacement(QChar(0xFFFD));
+        QVERIFY(write_file(root + "/good.nsp"));
+        QVERIFY(write_file(root + "/two\nlines.nsp"));
+        QVERIFY(make_raw_named_file(QFile::encodeName(root) + "/bad\xff.xci"));
+        QVERIFY(make_raw_named_file(QFile::encodeName(root) + "/notes\xff.txt"));
+        QVERIFY(make_raw_named_file(QFile::encodeName(root) + "/folder\xfe"));
+        QVERIFY(write_file(root + "/sub\ndir/inner.nsz"));
+        QVERIFY(write_file(root + "/real" + replacement + ".nsp"));
+        const QString bad = root + "/bad" + replacement + ".xci";
+        const QString line_feed = root + "/two\nlines.nsp";
+
+        QList<LeftOut> left_out;
+        QStringList names;
+        for (const QString& p : walk_folder(root, &left_out))
+            names.append(QFileInfo(p).fileName());
+        names.sort();
+        // A folder with a line feed is walked: its files have names of their own.
+        QCOMPARE(names, (QStringList{"good.nsp", "inner.nsz", "real" + replacement + ".nsp"}));
+        std::sort(left_out.begin(), left_out.end(), [](const LeftOut& a, const LeftOut& b) { return a.path < b.path; });
+        QCOMPARE(left_out,
+                 (QList<LeftOut>{{bad, "its name is not valid UTF-8"}, {line_feed, "its name holds a line feed"}}));
+        QCOMPARE(left_out_message(left_out.last()),
+                 "Left out of the queue (its name holds a line feed): " + root + "/two\\nlines.nsp");
+
+        // Handed over, dropped or chosen in a dialog alike.
+        left_out.clear();
+        QCOMPARE(collect_paths({line_feed, root + "/good.nsp", bad}, &left_out), QStringList{root + "/good.nsp"});
+        QCOMPARE(left_out.size(), 2);
+        const IntakeScan scan
+            = scan_for_intake({line_feed, root + "/good.nsp", bad}, IntakeKind::named, {root + "/gone.nsp"});
+        QCOMPARE(scan.files.size(), 1);
+        QCOMPARE(scan.files.first().name, QStringLiteral("good.nsp"));
+        QCOMPARE(scan.left_out.size(), 2);
+        // The sizes come along, -1 for what cannot be read.
+        QCOMPARE(scan.sizes.value(scan.files.first().path), 1);
+        QCOMPARE(scan.sizes.value(root + "/gone.nsp"), -1);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "gui/widgets.h"
 #include "support/queued_dialogs.h"
 #include "support/temp_files.h"
+#include "support/window_fixture.h"
 #include "transfer/config_manager.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -253,8 +255,8 @@ private slots:
         QCOMPARE(window->splitter->widget(1)->maximumHeight(), 180);
         QVERIFY(window->file_tree->isAncestorOf(window->file_tree->viewport()));
         QCOMPARE(window->file_tree->itemDelegate(), window->progress_delegate);
-        QCOMPARE(window->file_tree->headerItem()->text(3), QStringLiteral("Status"));
-        QCOMPARE(window->file_tree->sortColumn(), 3);
+        QCOMPARE(window->file_tree->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Status"));
+        QCOMPARE(window->file_tree->header()->sortIndicatorSection(), 3);
         QVERIFY(window->header_checkbox->isTristate());
         QCOMPARE(window->header_checkbox->checkState(), Qt::Unchecked);
         QCOMPARE(window->mode_combo->count(), 2);
@@ -648,6 +650,38 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral(".000000")));
     }
 
+    // However many rows, the table is one stop on the way round with Tab,
+    // which reaches the mode box, the log and the start button.
+    void tabWalksPastTheTable()
+    {
+        QTemporaryDir games;
+        QStringList paths;
+        for (int i = 0; i < 300; ++i) {
+            const QString path = games.filePath(QStringLiteral("g%1.nsp").arg(i, 3, 10, QLatin1Char('0')));
+            write_file(path, "x");
+            paths.append(path);
+        }
+        auto window = make_window();
+        QCOMPARE(window->file_manager->take_in_paths(paths), 300);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->file_tree->setFocus();
+        QTRY_VERIFY(window->file_tree->hasFocus());
+
+        QList<QWidget*> stops;
+        for (int press = 0; press < 20; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == window->file_tree)
+                break;
+            stops.append(now);
+        }
+        QVERIFY2(stops.size() < 20, "Tab never came back to the table");
+        QVERIFY(stops.contains(window->mode_combo));
+        QVERIFY(stops.contains(window->log_text));
+        QVERIFY(stops.contains(window->start_server_btn));
+    }
+
     void intakeRoutesFillTheTable()
     {
         QTemporaryDir games;
@@ -666,10 +700,11 @@ private slots:
         m_dialogs->next_file_names.enqueue(
             {games.filePath(QStringLiteral("Tom & Jerry <EU>.nsp")), games.filePath(QStringLiteral("notes.txt"))});
         window->add_files_btn->click();
+        QVERIFY(wait_for_intake(*window));
         QCOMPARE(m_dialogs->calls.last().title, QStringLiteral("Select Files"));
         QCOMPARE(m_dialogs->calls.last().filter,
                  QStringLiteral("Switch Files (*.nsp *.nsz *.xci *.xcz);;All Files (*)"));
-        QCOMPARE(window->file_tree->topLevelItemCount(), 1);
+        QCOMPARE(window->file_manager->row_count(), 1);
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ Added 1 files"));
         QCOMPARE(QString::fromStdString(window->config->get("last_file_directory").get<std::string>()),
                  QFileInfo(games.path()).absoluteFilePath());
@@ -677,18 +712,19 @@ private slots:
         // Add Folder walks sub-folders; rows start checked and Queued.
         m_dialogs->next_directory.enqueue(games.path());
         window->add_folder_btn->click();
+        QVERIFY(wait_for_intake(*window));
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ Added 2 files from folder"));
-        QCOMPARE(window->file_tree->topLevelItemCount(), 2);
+        QCOMPARE(window->file_manager->row_count(), 2);
         QCOMPARE(window->file_count_label->text(), QStringLiteral("Selected: 2 / 2 files, 2.4 KB / 2.4 KB total"));
         QCOMPARE(window->header_checkbox->checkState(), Qt::Checked);
-        QCOMPARE(window->file_tree->topLevelItem(0)->text(3), QStringLiteral("Queued"));
+        QCOMPARE(window->file_tree->model()->index(0, 3).data().toString(), QStringLiteral("Queued"));
 
         // A cancelled dialog changes nothing.
         window->add_files_btn->click();
-        QCOMPARE(window->file_tree->topLevelItemCount(), 2);
+        QCOMPARE(window->file_manager->row_count(), 2);
 
         window->clear_list_btn->click();
-        QCOMPARE(window->file_tree->topLevelItemCount(), 0);
+        QCOMPARE(window->file_manager->row_count(), 0);
         QVERIFY(window->file_manager->file_list.isEmpty());
         QCOMPARE(window->file_count_label->text(), QStringLiteral("Selected: 0 / 0 files, 0.0 B / 0.0 B total"));
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ File list cleared"));
@@ -696,7 +732,8 @@ private slots:
         // Handed-over paths: empty and missing lines are skipped.
         window->handle_external_files(games.filePath(QStringLiteral("sub/b.XCI"))
                                       + QStringLiteral("\n\n/missing.nsp\n"));
-        QCOMPARE(window->file_tree->topLevelItemCount(), 1);
+        QVERIFY(wait_for_intake(*window));
+        QCOMPARE(window->file_manager->row_count(), 1);
         QCOMPARE(last_entry(*window).mid(11), QStringLiteral("ℹ️ External: Added 1 files"));
     }
 

@@ -357,6 +357,7 @@ private slots:
         window().clear_file_list();
         QVERIFY(write_file(file("b.nsp")));
         window().handle_external_files(file("q.dbi") + QLatin1Char('\n') + file("b.nsp"));
+        QVERIFY(wait_for_intake(window()));
         QCOMPARE(queue(), QStringList{"b.nsp|1"});
     }
 };

@@ -6,8 +6,11 @@
 #include "gui/taskbar_manager.h"
 #include "gui/widgets.h"
 #include "support/fake_console.h"
+#include "support/http_client.h"
 #include "support/temp_files.h"
 #include "support/window_fixture.h"
+#include "transfer/config_manager.h"
+#include "transfer/http/http_handler.h"
 #include "transfer/usb/dbi_protocol.h"
 
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 
@@ -446,6 +450,158 @@ private slots:
         window().mode_combo->setCurrentText(QStringLiteral("USB Backend"));
         QCOMPARE(window().server_label->text(), QStringLiteral("Start USB"));
         QCOMPARE(window().connection_status->text(), QStringLiteral("🔴 Not connected"));
+    }
+
+    // ---- HTTP sessions ----
+
+    void httpSessionFromTheWindow()
+    {
+        const quint16 port = free_port();
+        window().config->set("http_port", port);
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+        QVERIFY(!window().ip_label->isVisibleTo(&window()));
+
+        press_start();
+        QCOMPARE(log_count(window(), QStringLiteral("Starting HTTP server with 2 files on port %1").arg(port)), 1);
+        QTRY_VERIFY(running_look());
+        QCOMPARE(window().server_label->text(), QStringLiteral("Stop Server"));
+        QVERIFY(window().start_server_btn->isEnabled());
+        QVERIFY(!window().mode_combo->isEnabled());
+        QCOMPARE(foreground(C, 1), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(window().overall_label->text(), QStringLiteral("0 / 2 files"));
+        QCOMPARE(m_taskbar, (QStringList{"normal", "normal", "0/100"}));
+        QVERIFY(window().ip_label->isVisibleTo(&window()));
+        const QString address = HTTPHandler::get_local_ip();
+        if (address != QStringLiteral("127.0.0.1")) {
+            const QString url = QStringLiteral("http://%1:%2/").arg(address).arg(port);
+            QCOMPARE(window().ip_label->text(), url);
+            QCOMPARE(log_count(window(), QStringLiteral("HTTP server running at %1").arg(url)), 1);
+            QCOMPARE(
+                log_count(window(), QStringLiteral("under [Network sources], add: Corvane=ApacheHTTP|%1").arg(url)), 1);
+        } else {
+            QVERIFY(!window().ip_label->text().contains(QStringLiteral("127.0.0.1")));
+        }
+
+        // The listing holds the checked rows only; a download turns its row Done.
+        const QByteArray listing = split_response(raw_exchange(port, get_request("/"))).body;
+        QVERIFY(listing.contains("href=\"a.nsp\"") && listing.contains("href=\"b.xci\""));
+        QVERIFY(!listing.contains("c.nsz"));
+        QCOMPARE(split_response(raw_exchange(port, get_request("/a.nsp"))).body, m_files->bytes(A));
+        QTRY_COMPARE(row_status(window(), A), DONE);
+        QVERIFY(!window().file_manager->is_checked(A));
+        QCOMPARE(window().progress_delegate->progress_data.value(A), 100);
+        QCOMPARE(window().server_manager->transfer_stats.completed_files, 1);
+        QVERIFY(log_count(window(), QStringLiteral("Finished sending: a.nsp")) == 1);
+        QCOMPARE(split_response(raw_exchange(port, get_request("/c.nsz"))).status_line,
+                 QByteArray("HTTP/1.0 404 File not found"));
+
+        // Stopping asks, then frees the port and hides the address.
+        dialogs().next_answer.enqueue(QMessageBox::Yes);
+        press_start();
+        QCOMPARE(dialogs().calls.size(), 1);
+        QCOMPARE(dialogs().calls[0].text, QStringLiteral("Stop the current server?"));
+        QVERIFY(!running_look());
+        QCOMPARE(window().server_label->text(), QStringLiteral("Start HTTP"));
+        QVERIFY(!window().ip_label->isVisibleTo(&window()));
+        QVERIFY(!port_accepts(port));
+        QVERIFY(!window().server_manager->http_handler);
+        QCOMPARE(m_taskbar.last(), QStringLiteral("none"));
+        QCOMPARE(log_count(window(), QStringLiteral("HTTP Server stopped")), 1);
+    }
+
+    void httpPortInUseReturnsToTheStoppedLook()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any));
+        window().config->set("http_port", taken.serverPort());
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+
+        press_start();
+        QTRY_COMPARE(log_lines(window()).filter(QStringLiteral("HTTP Server crashed: ")).size(), 1);
+        QTRY_VERIFY(window().start_server_btn->isEnabled());
+        QVERIFY(!running_look());
+        QCOMPARE(window().server_label->text(), QStringLiteral("Start HTTP"));
+        QVERIFY(window().mode_combo->isEnabled());
+        QVERIFY(!window().ip_label->isVisibleTo(&window()));
+        QVERIFY(foreground(C, 1) != QColor(0x80, 0x80, 0x80));
+        QCOMPARE(m_taskbar.last(), QStringLiteral("none"));
+
+        // Once the port is free, the next press serves.
+        taken.close();
+        press_start();
+        QVERIFY(dialogs().calls.isEmpty());
+        QTRY_VERIFY(running_look());
+        QVERIFY(port_accepts(quint16(window().config->get_integer("http_port", 1, 65535).value_or(0))));
+    }
+
+    void httpPortSetting_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<int>("port");
+        QTest::newRow("valid") << QVariant(18081) << 18081;
+        QTest::newRow("absent") << QVariant() << 8080;
+        QTest::newRow("out of range") << QVariant(70000) << 8080;
+        QTest::newRow("text") << QVariant(QStringLiteral("8081")) << 8080;
+    }
+
+    void httpPortSetting()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(int, port);
+        if (!setting.isValid())
+            window().config->config.erase("http_port");
+        else if (setting.typeId() == QMetaType::QString)
+            window().config->set("http_port", setting.toString().toStdString());
+        else
+            window().config->set("http_port", setting.toInt());
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+        press_start();
+        const auto* handler = dynamic_cast<const HTTPHandler*>(window().server_manager->http_handler.get());
+        QVERIFY(handler);
+        QCOMPARE(int(handler->port), port);
+        window().server_manager->stop_http_server();
+    }
+
+    // Without a local network address the window says so; it never shows
+    // the loopback address as one a console could use.
+    void httpWithoutANetworkAddress()
+    {
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+        window().server_manager->on_http_server_started(QStringLiteral("127.0.0.1"), 8080);
+        QVERIFY(window().ip_label->isVisibleTo(&window()));
+        QCOMPARE(window().ip_label->text(), QStringLiteral("No network address (port 8080)"));
+        const QStringList lines = log_lines(window());
+        QVERIFY(lines.filter(QStringLiteral("127.0.0.1")).isEmpty());
+        QVERIFY(lines.filter(QStringLiteral("dbi.config")).isEmpty());
+        QCOMPARE(lines.filter(QStringLiteral("no local network address")).size(), 1);
+        window().server_manager->on_http_server_stopped();
+        QVERIFY(!window().ip_label->isVisibleTo(&window()));
+    }
+
+    void httpNothingCheckedStartsNothing()
+    {
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+        window().file_manager->set_checked(A, false);
+        window().file_manager->set_checked(B, false);
+        press_start();
+        QVERIFY(!window().server_manager->http_handler);
+        QCOMPARE(log_count(window(), QStringLiteral("No files selected!")), 1);
+        QVERIFY(m_taskbar.isEmpty());
+    }
+
+    // Closing the window while a download streams stops the session without
+    // asking; the download's later reports reach nothing.
+    void closingDuringAnHttpSession()
+    {
+        const quint16 port = free_port();
+        window().config->set("http_port", port);
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+        window().show();
+        press_start();
+        QTRY_VERIFY(running_look());
+        QVERIFY(window().close());
+        QVERIFY(dialogs().calls.isEmpty());
+        QVERIFY(!port_accepts(port));
     }
 };
 

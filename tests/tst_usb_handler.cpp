@@ -1,9 +1,17 @@
 #include "support/usb_session_recorder.h"
 #include "transfer/usb/dbi_protocol.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace dbi_protocol;
 
@@ -296,6 +304,51 @@ private slots:
         QVERIFY(session.recorder->reports.empty());
     }
 
+    // A requested name is served only when it is exactly one of the
+    // session's names: a byte-order mark in front, another letter case or a
+    // trailing NUL names another file, never the one it resembles.
+    void requestedNameMatchedExactly_data()
+    {
+        QTest::addColumn<bool>("bomFileQueued");
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("served");
+        const QString bom_a = QStringLiteral("\uFEFFa.nsp");
+        QTest::newRow("byte-order mark, only the plain name queued") << false << bom_a << QString();
+        QTest::newRow("byte-order mark, both queued") << true << bom_a << bom_a;
+        QTest::newRow("plain name, both queued") << true << A << A;
+        QTest::newRow("two byte-order marks") << true << QStringLiteral("\uFEFF\uFEFFa.nsp") << QString();
+        QTest::newRow("other letter case") << false << QStringLiteral("A.nsp") << QString();
+        QTest::newRow("trailing NUL") << false << QString::fromUtf8("a.nsp\0", 6) << QString();
+    }
+
+    void requestedNameMatchedExactly()
+    {
+        QFETCH(bool, bomFileQueued);
+        QFETCH(QString, requested);
+        QFETCH(QString, served);
+        TestFiles files;
+        files.add(A, 300'000, 1);
+        if (bomFileQueued)
+            files.add(QStringLiteral("\uFEFFa.nsp"), 300'000, 3);
+        UsbTestSession session(files.list);
+        FakeConsole& console = session.console;
+
+        const auto reply = console.file_range(requested, 0, 200'000, served.isEmpty() ? 0 : 200'000);
+        QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 200'000));
+        if (served.isEmpty()) {
+            QCOMPARE(reply.data.size(), qsizetype(0));
+            QVERIFY(session.recorder->wait_for(
+                log_line("error", QStringLiteral("Requested file not found in list: ") + requested)));
+        } else {
+            QVERIFY(reply.data == files.bytes(served).left(200'000));
+        }
+        // Polling goes on either way.
+        QCOMPARE(console.exit(), header_bytes(CMD_TYPE_RESPONSE, CMD_ID_EXIT, 0));
+        QVERIFY(session.finish());
+        QCOMPARE(session.recorder->reports.size(), std::size_t(served.isEmpty() ? 0 : 1));
+        QCOMPARE(session.recorder->events.last(), QStringLiteral("all_complete"));
+    }
+
     // Input that cannot be decoded ends the worker with a clear error, after
     // everything before it went out intact, and nothing more is written.
     void undecodableInput_data()
@@ -544,6 +597,57 @@ private slots:
             QVERIFY(events.last() == WAITING || events.last().startsWith(QLatin1String("log info Sending")));
         }
     }
+
+#ifdef Q_OS_UNIX
+    // A served name swapped for something that is not a regular file (a
+    // FIFO would block the open until a writer came) is refused at once like
+    // any file that cannot be opened, and stop() never waits on it.
+    void servedFileReplacedByNonRegular_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void servedFileReplacedByNonRegular()
+    {
+        QFETCH(QString, kind);
+        TestFiles files;
+        files.add(A, 400'000, 1);
+        const QString path = files.path(A);
+        const QByteArray fifo = QFile::encodeName(kind == QLatin1String("link") ? files.dir.filePath("pipe") : path);
+        UsbTestSession session(files.list);
+        // A worker that hangs in the open of the FIFO is let out by a writer
+        // that comes and goes (before the session's stop), so a failure shows
+        // as a failure, not a hang.
+        const auto unblock = qScopeGuard([&] {
+            if (kind == QLatin1String("folder"))
+                return;
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        FakeConsole& console = session.console;
+        QVERIFY(console.file_range(A, 0, 0x4000).data == files.bytes(A).left(0x4000));
+
+        QVERIFY(QFile::remove(path));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            if (kind == QLatin1String("link"))
+                QVERIFY(QFile::link(files.dir.filePath("pipe"), path));
+        }
+        const auto reply = console.file_range(A, 0, 200'000, 0);
+        QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 200'000));
+        QVERIFY(reply.data.isEmpty());
+        QVERIFY2(session.finish(3000), "the worker hangs in the open");
+        QCOMPARE(session.recorder->events.last(),
+                 log_line("error", QStringLiteral("Command loop error: Cannot open %1: not a regular file").arg(path)));
+        QVERIFY(session.recorder->reports.empty());
+    }
+#endif
 
     void fileChangesUnderTheWorker_data()
     {

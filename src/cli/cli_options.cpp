@@ -1,6 +1,8 @@
 #include "cli/cli_options.h"
 
+#include "transfer/config_manager.h"
 #include "transfer/file_intake.h"
+#include "transfer/http/http_handler.h"
 #include "transfer/presets.h"
 
 #include <QFileInfo>
@@ -21,7 +23,7 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
         options.action = CliOptions::Action::version;
         return options;
     }
-    if (first != QLatin1String("usb")) {
+    if (first != QLatin1String("usb") && first != QLatin1String("http")) {
         options.error = first.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option: %1").arg(first)
                                                            : QStringLiteral("unknown mode: %1").arg(first);
         return options;
@@ -36,6 +38,27 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
         } else if (!only_paths && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
             options.action = CliOptions::Action::help;
             return options;
+        } else if (!only_paths && options.mode == QLatin1String("http")
+                   && (arg == QLatin1String("--port") || arg.startsWith(QLatin1String("--port=")))) {
+            QString value;
+            if (arg == QLatin1String("--port")) {
+                if (++i >= arguments.size()) {
+                    options.error = QStringLiteral("--port needs a number");
+                    return options;
+                }
+                value = arguments.at(i);
+            } else {
+                value = arg.mid(7);
+            }
+            bool ok = false;
+            const uint port = value.toUInt(&ok);
+            if (!ok || port < 1 || port > 65535) {
+                options.error = QStringLiteral("invalid port: %1 (1 to 65535)").arg(value);
+                return options;
+            }
+            options.port = quint16(port);
+        } else if (!only_paths && options.mode == QLatin1String("usb") && arg == QLatin1String("--keep-serving")) {
+            options.keep_serving = true;
         } else if (!only_paths && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             options.error = QStringLiteral("unknown option: %1").arg(arg);
             return options;
@@ -53,7 +76,8 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
 
 QString cli_usage_text()
 {
-    return QStringLiteral("Usage: corvane-cli usb PATH...\n"
+    return QStringLiteral("Usage: corvane-cli usb [--keep-serving] PATH...\n"
+                          "       corvane-cli http [--port N] PATH...\n"
                           "       corvane-cli --help | --version\n");
 }
 
@@ -65,7 +89,16 @@ QString cli_help_text()
                          "without a window.\n"
                          "\n"
                          "Modes:\n"
-                         "  usb PATH...    serve over the USB cable until DBI exits\n"
+                         "  usb [--keep-serving] PATH...\n"
+                         "                 serve over the USB cable until DBI exits; with\n"
+                         "                 --keep-serving, wait for a console without a time limit\n"
+                         "                 and serve session after session until SIGINT or SIGTERM\n"
+                         "  http [--port N] PATH...\n"
+                         "                 serve over the network until SIGINT or SIGTERM, as a\n"
+                         "                 directory listing with byte-range downloads; prints the\n"
+                         "                 address and the line for DBI's dbi.config. The port is\n"
+                         "                 N, else \"http_port\" of the program's config.json, else\n"
+                         "                 8080\n"
                          "\n"
                          "PATH is a file or a folder (walked recursively; only supported files are\n"
                          "taken; a later file replaces an earlier one of the same name), or a single\n"
@@ -79,15 +112,18 @@ QString cli_help_text()
                          "\n"
                          "Exit status:\n"
                          "  0  DBI ended the session, or SIGINT/SIGTERM stopped it\n"
-                         "  1  the session failed (no console found, a command-loop error)\n"
+                         "  1  the session failed (no console found, a command-loop error, the\n"
+                         "     HTTP port could not be bound)\n"
                          "  2  usage error, unreadable preset, or no supported files\n"
                          "\n"
                          "Options:\n"
                          "  -h, --help     show this help\n"
-                         "  --version      show the version\n");
+                         "  --version      show the version\n"
+                         "  --port N       the HTTP port (http mode)\n"
+                         "  --keep-serving serve one USB session after another (usb mode)\n");
 }
 
-Result<FileList> collect_session_files(const QStringList& paths)
+Result<FileList> collect_session_files(const QStringList& paths, QList<LeftOut>* left_out)
 {
     FileList files;
     if (paths.size() == 1 && file_extension(paths.first()).toLower() == QLatin1String(".dbi")
@@ -102,7 +138,40 @@ Result<FileList> collect_session_files(const QStringList& paths)
             files.insert(name, queue.files.value(name));
         return files;
     }
-    for (const QString& path : collect_paths(paths))
-        take_in(files, path);
+    // Each PATH on its own, so one that adds nothing can be named.
+    const auto leave_out = [left_out](const QString& path, const QString& reason) {
+        if (left_out)
+            left_out->append({path, reason});
+    };
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists() && unlistable_reason(path).isEmpty()) {
+            leave_out(path, QStringLiteral("no such file or folder"));
+            continue;
+        }
+        if (info.isFile() && file_extension(path).toLower() == QLatin1String(".dbi")) {
+            leave_out(path, QStringLiteral("a preset is served only as the one PATH"));
+            continue;
+        }
+        const qsizetype left_before = left_out ? left_out->size() : 0;
+        const QStringList found = collect_paths({path}, left_out);
+        const bool named = left_out && left_out->size() > left_before;
+        if (found.isEmpty() && !named) {
+            leave_out(path,
+                      info.isDir() ? QStringLiteral("no .nsp, .nsz, .xci or .xcz file in this folder")
+                                   : QStringLiteral("not a .nsp, .nsz, .xci or .xcz file"));
+        }
+        for (const QString& file : found)
+            take_in(files, file);
+    }
     return files;
+}
+
+quint16 http_port_for(const CliOptions& options, const QString& config_path)
+{
+    if (options.port)
+        return *options.port;
+    ConfigManager config(config_path);
+    config.load();
+    return quint16(config.get_integer("http_port", 1, 65535).value_or(HTTPHandler::DEFAULT_PORT));
 }

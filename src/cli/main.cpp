@@ -3,6 +3,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
+#include "cli/terminal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,14 +12,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#define corvane_isatty _isatty
-#else
-#include <unistd.h>
-#define corvane_isatty isatty
-#endif
+#include <cstdlib>
 
 namespace {
 
@@ -58,23 +52,27 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const Result<FileList> collected = collect_session_files(options.paths);
+    QList<LeftOut> left_out;
+    const Result<FileList> collected = collect_session_files(options.paths, &left_out);
     if (!collected) {
         // The same words as the window's log: the file and what is wrong with it.
         err.write(QStringLiteral("corvane-cli: Error loading: %1\n").arg(collected.error()).toUtf8());
         return 2;
     }
     const FileList& files = *collected;
-    if (files.isEmpty()) {
-        err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
-        return 2;
-    }
 
     CliSession::Io io;
     io.out = &out;
     io.err = &err;
-    io.err_is_terminal = corvane_isatty(fileno(stderr)) != 0;
+    io.err_is_terminal = prepare_progress_terminal();
+    io.terminal_columns = [] { return progress_terminal_columns(); };
     CliSession session(io);
+    for (const LeftOut& file : left_out)
+        session.log(LogLevel::warning, left_out_message(file));
+    if (files.isEmpty()) {
+        err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
+        return 2;
+    }
 
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);
@@ -85,5 +83,13 @@ int main(int argc, char* argv[])
     });
     signal_poll.start(100);
 
-    return session.run_usb(files);
+    if (options.mode == QLatin1String("http")) {
+        const int status = session.run_http(files, http_port_for(options));
+        // Connection threads are never joined; one still streaming must not
+        // meet the program's objects being torn down around it.
+        if (session.downloads_remaining())
+            std::_Exit(status);
+        return status;
+    }
+    return session.run_usb(files, nullptr, {}, options.keep_serving);
 }

@@ -1,9 +1,9 @@
 #include "gui/file_operations.h"
 
 #include "gui/main_window.h"
+#include "gui/queue_model.h"
 #include "gui/widgets.h"
 #include "transfer/config_manager.h"
-#include "transfer/file_intake.h"
 #include "transfer/presets.h"
 #include "transfer/transfer_types.h"
 #include "transfer/utility_functions.h"
@@ -11,22 +11,19 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
-QList<QTreeWidgetItem*> all_rows(const QTreeWidget* tree)
+QueueTable::Colour colour_of(const QColor& colour)
 {
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(tree->topLevelItemCount());
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        rows.append(tree->topLevelItem(i));
-    return rows;
+    return {colour.rgba(), true};
 }
 
 } // namespace
@@ -38,12 +35,18 @@ FileManager::FileManager(MainWindow& window, const QString& dir) : main_window(w
         QDir().mkdir(presets_dir);
 }
 
-QCheckBox* FileManager::row_check_box(const QTreeWidgetItem* row)
+FileManager::~FileManager()
 {
-    if (!row || !row->treeWidget())
-        return nullptr;
-    QWidget* cell = row->treeWidget()->itemWidget(const_cast<QTreeWidgetItem*>(row), 0);
-    return cell ? cell->findChild<QCheckBox*>() : nullptr;
+    // A walk still running is abandoned; its result would reach nobody.
+    if (m_scan.joinable()) {
+        m_scan.request_stop();
+        m_scan.join();
+    }
+}
+
+QueueModel& FileManager::model() const
+{
+    return *main_window.file_tree->queue_model();
 }
 
 bool FileManager::is_supported_file(const QString& path)
@@ -59,20 +62,11 @@ void FileManager::add_files()
         QStringLiteral("Switch Files (*.nsp *.nsz *.xci *.xcz);;All Files (*)"));
     if (chosen.isEmpty())
         return;
-    QSet<QString> checked = _get_current_checked_state();
     main_window.config->set("last_file_directory", QFileInfo(chosen.first()).absolutePath().toStdString());
-    int count = 0;
-    for (const QString& path : chosen) {
-        if (!::is_supported_file(path))
-            continue;
-        take_in(file_list, path);
-        checked.insert(QFileInfo(path).fileName());
-        ++count;
-    }
-    if (count > 0) {
-        update_file_list(checked);
-        main_window.log(QStringLiteral("info"), QStringLiteral("Added %1 files").arg(count));
-    }
+    take_in_async(chosen, IntakeKind::named, [this](int count) {
+        if (count > 0)
+            main_window.log(QStringLiteral("info"), QStringLiteral("Added %1 files").arg(count));
+    });
 }
 
 void FileManager::add_folder()
@@ -82,40 +76,134 @@ void FileManager::add_folder()
         &main_window, QStringLiteral("Select Folder"), main_window.config->get_text("last_folder_directory"));
     if (folder.isEmpty())
         return;
-    QSet<QString> checked = _get_current_checked_state();
     main_window.config->set("last_folder_directory", folder.toStdString());
-    const QStringList found = walk_folder(folder);
-    for (const QString& path : found) {
-        take_in(file_list, path);
-        checked.insert(QFileInfo(path).fileName());
-    }
-    if (found.isEmpty()) {
-        main_window.log(QStringLiteral("warning"), QStringLiteral("No supported files found"));
-        return;
-    }
-    update_file_list(checked);
-    main_window.log(QStringLiteral("info"), QStringLiteral("Added %1 files from folder").arg(found.size()));
+    take_in_async({folder}, IntakeKind::folder, [this](int count) {
+        if (count == 0)
+            main_window.log(QStringLiteral("warning"), QStringLiteral("No supported files found"));
+        else
+            main_window.log(QStringLiteral("info"), QStringLiteral("Added %1 files from folder").arg(count));
+    });
 }
 
 int FileManager::take_in_paths(const QStringList& paths)
 {
-    const QStringList found = collect_paths(paths);
-    if (found.isEmpty())
+    return apply_intake(scan_for_intake(paths, IntakeKind::handed));
+}
+
+void FileManager::take_in_async(const QStringList& paths, IntakeKind kind, std::function<void(int)> done)
+{
+    m_intakes.push_back({paths, kind, std::move(done)});
+    if (m_intakes.size() == 1)
+        start_next_scan();
+}
+
+FileManager::QueueSnapshot FileManager::snapshot_sort() const
+{
+    const ZoomableTreeWidget* tree = main_window.file_tree;
+    QueueSnapshot now;
+    now.sort_column = tree->isSortingEnabled() ? tree->header()->sortIndicatorSection() : -1;
+    now.order = tree->header()->sortIndicatorOrder();
+    now.preset_loaded = preset_loaded;
+    now.mark_changes = model().table().mark_changes();
+    return now;
+}
+
+FileManager::QueueSnapshot FileManager::snapshot() const
+{
+    QueueSnapshot now = snapshot_sort();
+    now.files = file_list;
+    now.checked = _get_current_checked_state();
+    return now;
+}
+
+bool FileManager::still_current(const QueueSnapshot& was) const
+{
+    const QueueSnapshot now_sort = snapshot_sort();
+    return file_list.revision() == was.files.revision() && model().table().mark_changes() == was.mark_changes
+        && now_sort.sort_column == was.sort_column && now_sort.order == was.order && preset_loaded == was.preset_loaded;
+}
+
+void FileManager::start_next_scan()
+{
+    if (m_intakes.empty())
+        return;
+    if (m_scan.joinable())
+        m_scan.join();
+    const PendingIntake& next = m_intakes.front();
+    auto was = std::make_shared<const QueueSnapshot>(snapshot());
+    m_scan = std::jthread([this, paths = next.paths, kind = next.kind, was](std::stop_token stop) {
+        // The sizes of the rows already queued are read on the way too: the
+        // rebuild shows only files it can read, and reading tens of thousands
+        // of sizes is a stall of its own. So is building and sorting the
+        // table, which is done here as well.
+        QStringList measure;
+        measure.reserve(was->files.size());
+        for (const auto& entry : was->files)
+            measure.append(entry.second);
+        auto prepared = std::make_shared<PreparedIntake>();
+        prepared->scan = scan_for_intake(paths, kind, measure, stop);
+        if (stop.stop_requested())
+            return;
+        if (!prepared->scan.files.isEmpty()) {
+            prepared->files = was->files;
+            QSet<QString> checked = was->checked;
+            for (const IntakeScan::File& file : prepared->scan.files) {
+                prepared->files.insert(file.name, file.path);
+                checked.insert(file.name);
+            }
+            prepared->table = build_queue_table(prepared->files, checked, &prepared->scan.sizes, was->sort_column,
+                                                was->order, was->preset_loaded);
+        }
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, was, prepared] { finish_scan(*was, *prepared); }, Qt::QueuedConnection);
+    });
+}
+
+void FileManager::finish_scan(const QueueSnapshot& was, PreparedIntake& prepared)
+{
+    if (m_scan.joinable())
+        m_scan.join();
+    PendingIntake intake = std::move(m_intakes.front());
+    m_intakes.pop_front();
+    int count = 0;
+    if (prepared.scan.files.isEmpty() || !still_current(was)) {
+        // The queue changed while the files were read: taken in afresh.
+        count = apply_intake(prepared.scan);
+    } else {
+        for (const LeftOut& file : prepared.scan.left_out)
+            main_window.log(LogLevel::warning, left_out_message(file));
+        file_list = std::move(prepared.files);
+        show_table(std::move(prepared.table));
+        count = int(prepared.scan.files.size());
+    }
+    if (intake.done)
+        intake.done(count);
+    emit intake_finished(count);
+    start_next_scan();
+}
+
+int FileManager::apply_intake(const IntakeScan& scan)
+{
+    for (const LeftOut& file : scan.left_out)
+        main_window.log(LogLevel::warning, left_out_message(file));
+    if (scan.files.isEmpty())
         return 0;
     QSet<QString> checked = _get_current_checked_state();
-    for (const QString& path : found) {
-        take_in(file_list, path);
-        checked.insert(QFileInfo(path).fileName());
+    for (const IntakeScan::File& file : scan.files) {
+        file_list.insert(file.name, file.path);
+        checked.insert(file.name);
     }
-    update_file_list(checked);
-    return int(found.size());
+    rebuild(checked, &scan.sizes);
+    return int(scan.files.size());
 }
 
 void FileManager::clear_file_list()
 {
     preset_loaded = false;
     file_list.clear();
-    main_window.file_tree->clear();
+    model().reset_table(QueueTable());
     main_window.progress_delegate->clear_all();
     update_count_label();
     main_window.header_checkbox->setChecked(false);
@@ -124,38 +212,39 @@ void FileManager::clear_file_list()
 
 int FileManager::row_count() const
 {
-    return main_window.file_tree->topLevelItemCount();
+    return model().table().size();
 }
+
+// ---- marks: every reader and writer of a row's mark is here ----------------------
 
 bool FileManager::is_checked(const QString& name) const
 {
-    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
-        if (row->text(1) == name) {
-            const QCheckBox* box = row_check_box(row);
-            return box && box->isChecked();
-        }
-    }
-    return false;
+    const QueueTable& table = model().table();
+    const int row = table.find(name);
+    return row >= 0 && table.at(row).checked;
 }
 
 void FileManager::set_checked(const QString& name, bool checked)
 {
-    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
-        if (row->text(1) == name) {
-            if (QCheckBox* box = row_check_box(row))
-                box->setChecked(checked);
-            break;
-        }
-    }
-    main_window.on_item_checked();
+    const int row = model().table().find(name);
+    if (row >= 0)
+        model().set_checked(row, checked);
+}
+
+int FileManager::set_all_checked(bool checked)
+{
+    return model().set_all_checked(checked);
 }
 
 QStringList FileManager::checked_names_in_table_order() const
 {
     QStringList names;
-    for (const RowMark& row : rows_in_table_order()) {
-        if (row.checked)
-            names.append(row.name);
+    const QueueTable& table = model().table();
+    names.reserve(table.checked_count());
+    for (int row = 0; row < table.size(); ++row) {
+        const QueueTable::Row& r = table.at(row);
+        if (r.checked && file_list.contains(r.name))
+            names.append(r.name);
     }
     return names;
 }
@@ -163,11 +252,12 @@ QStringList FileManager::checked_names_in_table_order() const
 QList<FileManager::RowMark> FileManager::rows_in_table_order() const
 {
     QList<RowMark> rows;
-    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
-        if (!file_list.contains(row->text(1)))
-            continue;
-        const QCheckBox* box = row_check_box(row);
-        rows.append({row->text(1), box && box->isChecked()});
+    const QueueTable& table = model().table();
+    rows.reserve(table.size());
+    for (int row = 0; row < table.size(); ++row) {
+        const QueueTable::Row& r = table.at(row);
+        if (file_list.contains(r.name))
+            rows.append({r.name, r.checked});
     }
     return rows;
 }
@@ -175,49 +265,35 @@ QList<FileManager::RowMark> FileManager::rows_in_table_order() const
 QSet<QString> FileManager::_get_current_checked_state() const
 {
     QSet<QString> names;
-    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
-        const QCheckBox* box = row_check_box(row);
-        if (box && box->isChecked())
-            names.insert(row->text(1));
+    const QueueTable& table = model().table();
+    names.reserve(table.checked_count());
+    for (int row = 0; row < table.size(); ++row) {
+        if (table.at(row).checked)
+            names.insert(table.at(row).name);
     }
     return names;
 }
 
+// ---- the rebuild and the counter -------------------------------------------------
+
 void FileManager::update_file_list(const QSet<QString>& previously_checked)
 {
-    ZoomableTreeWidget* tree = main_window.file_tree;
-    tree->clear();
+    rebuild(previously_checked, nullptr);
+}
+
+void FileManager::rebuild(const QSet<QString>& previously_checked, const QHash<QString, qint64>* sizes)
+{
+    const ZoomableTreeWidget* tree = main_window.file_tree;
+    // Sorted once, by the table's current sort.
+    const int sort_column = tree->isSortingEnabled() ? tree->header()->sortIndicatorSection() : -1;
+    show_table(build_queue_table(file_list, previously_checked, sizes, sort_column,
+                                 tree->header()->sortIndicatorOrder(), preset_loaded));
+}
+
+void FileManager::show_table(QueueTable table)
+{
     main_window.header_checkbox->blockSignals(true);
-    for (const auto& [name, path] : file_list) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            continue;
-        auto* row = new FileTreeWidgetItem();
-        tree->addTopLevelItem(row); // the table owns the row from here on
-
-        auto* box = new QCheckBox();
-        box->setChecked(previously_checked.contains(name));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-        // stateChanged(int) is deprecated from Qt 6.7 on.
-        QObject::connect(box, &QCheckBox::checkStateChanged, &main_window, &MainWindow::on_item_checked);
-#else
-        QObject::connect(box, &QCheckBox::stateChanged, &main_window, &MainWindow::on_item_checked);
-#endif
-        auto* cell = new QWidget();
-        auto* layout = new QHBoxLayout(cell);
-        layout->addWidget(box);
-        layout->setAlignment(Qt::AlignCenter);
-        layout->setContentsMargins(0, 0, 0, 0);
-
-        const qint64 size = info.size();
-        row->setText(1, name);
-        row->setText(2, format_size(size));
-        row->setData(2, Qt::UserRole, size);
-        row->setText(3, QStringLiteral("Queued"));
-        row->setData(3, Qt::UserRole, 0);
-        row->setText(4, path);
-        tree->setItemWidget(row, 0, cell);
-    }
+    model().reset_table(std::move(table));
     main_window.header_checkbox->blockSignals(false);
     update_count_label();
     main_window.on_item_checked();
@@ -227,129 +303,108 @@ void FileManager::update_file_list(const QSet<QString>& previously_checked)
 
 void FileManager::update_count_label()
 {
-    int rows = 0;
-    int checked_rows = 0;
-    qint64 total = 0;
-    qint64 checked_size = 0;
-    for (const QTreeWidgetItem* row : all_rows(main_window.file_tree)) {
-        const qint64 size = row->data(2, Qt::UserRole).toLongLong();
-        ++rows;
-        total += size;
-        const QCheckBox* box = row_check_box(row);
-        if (box && box->isChecked()) {
-            ++checked_rows;
-            checked_size += size;
-        }
-    }
-    main_window.file_count_label->setText(QStringLiteral("Selected: %1 / %2 files, %3 / %4 total")
-                                              .arg(checked_rows)
-                                              .arg(rows)
-                                              .arg(format_size(checked_size), format_size(total)));
+    const QueueTable& table = model().table();
+    main_window.file_count_label->setText(
+        QStringLiteral("Selected: %1 / %2 files, %3 / %4 total")
+            .arg(table.checked_count())
+            .arg(table.size())
+            .arg(format_size(table.checked_bytes()), format_size(table.total_bytes())));
 }
+
+// ---- statuses, colours, filter ---------------------------------------------------
 
 void FileManager::update_file_status(const QString& file_name, const QString& status)
 {
-    ZoomableTreeWidget* tree = main_window.file_tree;
-    QTreeWidgetItem* row = nullptr;
-    for (QTreeWidgetItem* candidate : all_rows(tree)) {
-        if (candidate->text(1) == file_name) {
-            row = candidate;
-            break;
-        }
-    }
-    if (!row)
+    const int row = model().table().find(file_name);
+    if (row < 0)
         return;
-    QString text = QStringLiteral("Queued");
     QColor colour = main_window.palette().color(QPalette::Text);
-    int code = 0;
+    quint8 code = QueueTable::QUEUED;
     if (status == QLatin1String("process")) {
-        text = QStringLiteral("🔄 Process");
         colour = QColor(0x21, 0x96, 0xF3);
-        code = 1;
+        code = QueueTable::PROCESS;
     } else if (status == QLatin1String("done")) {
-        text = QStringLiteral("✅ Done");
         colour = QColor(0x4C, 0xAF, 0x50);
-        code = 2;
+        code = QueueTable::DONE;
     } else if (status == QLatin1String("failed")) {
-        text = QStringLiteral("❌ Failed");
         colour = QColor(0xF4, 0x43, 0x36);
-        code = 3;
+        code = QueueTable::FAILED;
     }
-    row->setText(3, text);
-    row->setForeground(3, colour);
-    row->setData(3, Qt::UserRole, code);
-    tree->sortItems(3, tree->header()->sortIndicatorOrder());
+    ZoomableTreeWidget* tree = main_window.file_tree;
+    const Qt::SortOrder order = tree->header()->sortIndicatorOrder();
+    // The table ends sorted by Status in the header's direction. When it is
+    // already, only this row can be out of place.
+    if (tree->header()->sortIndicatorSection() == QueueTable::STATUS_COLUMN) {
+        model().set_status_and_place(row, code, colour_of(colour), order);
+    } else {
+        model().set_status(row, code, colour_of(colour));
+        tree->sort_rows(QueueTable::STATUS_COLUMN, order);
+    }
 }
 
 void FileManager::invert_selected_files()
 {
     ZoomableTreeWidget* tree = main_window.file_tree;
-    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-    if (selected.isEmpty())
+    const std::vector<int> rows = tree->selected_rows();
+    if (rows.empty())
         return;
-    for (const QTreeWidgetItem* row : selected) {
-        if (QCheckBox* box = row_check_box(row))
-            box->setChecked(!box->isChecked());
-    }
+    model().toggle_rows(rows);
     main_window.on_item_checked();
-    if (QTreeWidgetItem* current = tree->currentItem()) {
-        const int i = tree->indexOfTopLevelItem(current);
-        const int count = tree->topLevelItemCount();
-        QTreeWidgetItem* target = i + 1 < count ? tree->topLevelItem(i + 1) : tree->topLevelItem(0);
-        if (target) {
-            tree->clearSelection();
-            target->setSelected(true);
-            tree->setCurrentItem(target);
-        }
-    }
+    const QModelIndex current = tree->currentIndex();
+    if (!current.isValid())
+        return;
+    const int count = model().rowCount();
+    if (count == 0)
+        return;
+    const int target = current.row() + 1 < count ? current.row() + 1 : 0;
+    tree->selectionModel()->setCurrentIndex(model().index(target, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FileManager::filter_files(const QString& text)
 {
     const QString needle = text.toLower();
-    for (QTreeWidgetItem* row : all_rows(main_window.file_tree))
-        row->setHidden(!row->text(1).toLower().contains(needle));
+    ZoomableTreeWidget* tree = main_window.file_tree;
+    QueueModel& rows = model();
+    const QueueTable& table = rows.table();
+    // Only rows whose visibility changes are told to the view.
+    for (int row = 0; row < table.size(); ++row) {
+        const bool hide = !needle.isEmpty() && !table.at(row).name.toLower().contains(needle);
+        if (hide != table.at(row).hidden) {
+            rows.set_hidden(row, hide);
+            tree->setRowHidden(row, QModelIndex(), hide);
+        }
+    }
 }
 
 void FileManager::dim_unchecked_items()
 {
+    const QueueTable::Colour grey = colour_of(QColor(0x80, 0x80, 0x80));
+    model().set_all_colours(grey, grey, true);
+}
+
+void FileManager::resort_by_status()
+{
+    // Rows move as soon as their Status changes while the table is sorted by it.
     ZoomableTreeWidget* tree = main_window.file_tree;
-    const QColor grey(0x80, 0x80, 0x80);
-    for (QTreeWidgetItem* row : all_rows(tree)) {
-        const QCheckBox* box = row_check_box(row);
-        if (box && box->isChecked())
-            continue;
-        for (int column = 0; column < tree->columnCount(); ++column)
-            row->setForeground(column, grey);
-    }
+    if (tree->isSortingEnabled() && tree->header()->sortIndicatorSection() == QueueTable::STATUS_COLUMN)
+        model().sort(QueueTable::STATUS_COLUMN, tree->header()->sortIndicatorOrder());
 }
 
 void FileManager::mark_all_queued()
 {
-    const QColor normal = main_window.palette().color(QPalette::Text);
-    // Collected first: each status change moves its row while sorted by Status.
-    const QList<QTreeWidgetItem*> rows = all_rows(main_window.file_tree);
-    for (QTreeWidgetItem* row : rows) {
-        row->setText(3, QStringLiteral("Queued"));
-        row->setForeground(3, normal);
-        row->setData(3, Qt::UserRole, 0);
-    }
+    model().set_all_statuses(QueueTable::QUEUED, colour_of(main_window.palette().color(QPalette::Text)));
+    resort_by_status();
 }
 
 void FileManager::reset_items_visuals()
 {
-    ZoomableTreeWidget* tree = main_window.file_tree;
-    const QBrush normal(main_window.palette().color(QPalette::Text));
+    const QueueTable::Colour normal = colour_of(main_window.palette().color(QPalette::Text));
     main_window.progress_delegate->clear_all();
-    tree->viewport()->update();
-    // Collected first: each status change moves its row while sorted by Status.
-    const QList<QTreeWidgetItem*> rows = all_rows(tree);
-    for (QTreeWidgetItem* row : rows) {
-        for (int column = 0; column < tree->columnCount(); ++column)
-            row->setForeground(column, normal);
-        row->setText(3, QStringLiteral("Queued"));
-        row->setData(3, Qt::UserRole, 0);
-    }
+    main_window.file_tree->viewport()->update();
+    model().set_all_colours(normal, normal, false);
+    model().set_all_statuses(QueueTable::QUEUED, normal);
+    resort_by_status();
 }
 
 // ---- presets and batch export ----------------------------------------------------

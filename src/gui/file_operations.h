@@ -1,24 +1,33 @@
 #pragma once
 
+#include "transfer/file_intake.h"
 #include "transfer/file_list.h"
+#include "transfer/queue_table.h"
 
+#include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+#include <functional>
+#include <thread>
+
 class MainWindow;
-class QCheckBox;
-class QTreeWidgetItem;
+class QueueModel;
 
 // The queue and the queue table's contents. Widgets are reached only through
 // the window's handles.
-class FileManager final
+class FileManager final : public QObject
 {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FileManager)
+
 public:
     // `presets_dir` is where presets live; the folder is created when missing.
     FileManager(MainWindow& main_window, const QString& presets_dir);
-    FileManager(const FileManager&) = delete;
-    FileManager& operator=(const FileManager&) = delete;
+    ~FileManager() override;
 
     // Intake.
     static bool is_supported_file(const QString& path);
@@ -30,6 +39,14 @@ public:
     // Takes the existing supported files and folders among `paths`; returns
     // how many files were taken in (the table is rebuilt when any were).
     int take_in_paths(const QStringList& paths);
+    // The same for any kind of intake, with the walk, the link resolution and
+    // the size reading done on a thread of its own, so a library of tens of
+    // thousands of files does not hold up the window. The result is taken in
+    // on the GUI thread, intakes in the order they were asked for; `done` then
+    // runs with the count, and `intake_finished` follows.
+    void take_in_async(const QStringList& paths, IntakeKind kind, std::function<void(int count)> done = {});
+    // Whether an intake is still being read or waits for its turn.
+    bool intake_pending() const { return !m_intakes.empty(); }
 
     // Row looks and marks.
     void update_file_status(const QString& file_name, const QString& status);
@@ -77,9 +94,57 @@ public:
     };
     QList<RowMark> rows_in_table_order() const;
 
-    // The check box in a row's first cell, or null.
-    static QCheckBox* row_check_box(const QTreeWidgetItem* row);
+    // Sets every row's mark; returns how many changed (the header box and
+    // the counter follow when any did).
+    int set_all_checked(bool checked);
+
+    // The table's rows, marks and order.
+    QueueModel& model() const;
+
+signals:
+    void intake_finished(int count);
 
 private:
     QSet<QString> _get_current_checked_state() const;
+    // Logs the files left out, takes the found ones in and rebuilds; the count.
+    int apply_intake(const IntakeScan& scan);
+    // The rebuild, with the sizes already read where `sizes` holds them.
+    void rebuild(const QSet<QString>& previously_checked, const QHash<QString, qint64>* sizes);
+    // Shows the rows of a rebuild, then the counter, the header box and the filter follow.
+    void show_table(QueueTable table);
+    // Re-sorts after statuses changed in bulk, when the table is sorted by Status.
+    void resort_by_status();
+    // What the queue looked like when an intake started; the intake
+    // prepares the whole table from it on its own thread, and that table is
+    // shown as it is if nothing of this has changed by the time it is done.
+    struct QueueSnapshot
+    {
+        FileList files;
+        QSet<QString> checked;
+        int sort_column = -1;
+        Qt::SortOrder order = Qt::AscendingOrder;
+        bool preset_loaded = false;
+        quint64 mark_changes = 0;
+    };
+    struct PreparedIntake
+    {
+        IntakeScan scan;
+        FileList files;
+        QueueTable table;
+    };
+    QueueSnapshot snapshot() const;
+    // The same without the files and marks.
+    QueueSnapshot snapshot_sort() const;
+    bool still_current(const QueueSnapshot& was) const;
+    void start_next_scan();
+    void finish_scan(const QueueSnapshot& was, PreparedIntake& prepared);
+
+    struct PendingIntake
+    {
+        QStringList paths;
+        IntakeKind kind = IntakeKind::handed;
+        std::function<void(int)> done;
+    };
+    std::deque<PendingIntake> m_intakes;
+    std::jthread m_scan;
 };

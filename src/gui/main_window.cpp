@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "gui/file_operations.h"
+#include "gui/queue_model.h"
 #include "gui/server_operations.h"
 #include "gui/taskbar_manager.h"
 #include "gui/theme_manager.h"
@@ -19,7 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,6 +124,7 @@ void MainWindow::init_ui()
 
     splitter->addWidget(ui_manager->create_file_section());
     connect(file_tree, &ZoomableTreeWidget::space_pressed, this, [this] { file_manager->invert_selected_files(); });
+    connect(file_tree->queue_model(), &QueueModel::marks_changed, this, &MainWindow::on_item_checked);
     splitter->addWidget(ui_manager->create_progress_section());
     splitter->addWidget(ui_manager->create_log_section());
     splitter->setStretchFactor(0, 3);
@@ -309,9 +313,10 @@ void MainWindow::dropEvent(QDropEvent* event)
         file_manager->load_preset(paths.first());
         return;
     }
-    const int count = file_manager->take_in_paths(paths);
-    if (count > 0)
-        log(QStringLiteral("info"), QStringLiteral("Dropped %1 files").arg(count));
+    file_manager->take_in_async(paths, IntakeKind::handed, [this](int count) {
+        if (count > 0)
+            log(QStringLiteral("info"), QStringLiteral("Dropped %1 files").arg(count));
+    });
 }
 
 // ---- forwarding slots ----------------------------------------------------------
@@ -369,11 +374,12 @@ void MainWindow::handle_external_files(const QString& message)
         bring_forward();
         return;
     }
-    const int count = file_manager->take_in_paths(lines);
-    if (count > 0) {
-        log(QStringLiteral("info"), QStringLiteral("External: Added %1 files").arg(count));
-        bring_forward();
-    }
+    file_manager->take_in_async(lines, IntakeKind::handed, [this](int count) {
+        if (count > 0) {
+            log(QStringLiteral("info"), QStringLiteral("External: Added %1 files").arg(count));
+            bring_forward();
+        }
+    });
 }
 
 void MainWindow::bring_forward()
@@ -399,25 +405,17 @@ void MainWindow::on_header_checkbox_changed(int state)
 {
     if (_updating_header_checkbox)
         return;
-    const bool target = state == Qt::Checked;
-    for (int i = 0; i < file_tree->topLevelItemCount(); ++i) {
-        if (QCheckBox* box = FileManager::row_check_box(file_tree->topLevelItem(i)))
-            box->setChecked(target);
-    }
+    // Rows that change report it once for the batch; when none changes (a
+    // first click from all clear) nothing sets the box back.
+    file_manager->set_all_checked(state == Qt::Checked);
     file_manager->update_count_label();
 }
 
 void MainWindow::on_item_checked()
 {
     _updating_header_checkbox = true;
-    int rows = 0;
-    int checked = 0;
-    for (int i = 0; i < file_tree->topLevelItemCount(); ++i) {
-        ++rows;
-        const QCheckBox* box = FileManager::row_check_box(file_tree->topLevelItem(i));
-        if (box && box->isChecked())
-            ++checked;
-    }
+    const int rows = file_manager->row_count();
+    const int checked = file_tree->queue_model()->table().checked_count();
     header_checkbox->setCheckState(checked == 0 ? Qt::Unchecked : checked == rows ? Qt::Checked : Qt::PartiallyChecked);
     _updating_header_checkbox = false;
     file_manager->update_count_label();
@@ -433,13 +431,20 @@ void MainWindow::show_context_menu(const QPoint& position)
 
 void MainWindow::remove_selected_files()
 {
-    const QList<QTreeWidgetItem*> selected = file_tree->selectedItems();
-    if (selected.isEmpty())
+    const std::vector<int> rows = file_tree->selected_rows();
+    if (rows.empty())
         return;
-    for (QTreeWidgetItem* row : selected) {
-        file_manager->file_list.remove(row->text(1));
-        delete file_tree->takeTopLevelItem(file_tree->indexOfTopLevelItem(row));
-    }
+    QueueModel* model = file_tree->queue_model();
+    QSet<QString> names;
+    names.reserve(qsizetype(rows.size()));
+    for (const int row : rows)
+        names.insert(model->table().at(row).name);
+    // Both in one pass: one at a time costs a pass over the queue per row.
+    // The selection goes first, as its rows are the ones that go: the view
+    // then has no selected rows to carry through the change.
+    file_tree->selectionModel()->clearSelection();
+    file_manager->file_list.remove(names);
+    model->remove_rows(rows);
     file_manager->update_count_label();
     on_item_checked();
 }

@@ -4,6 +4,9 @@
 #include "gui/main_window.h"
 #include "gui/taskbar_manager.h"
 #include "gui/widgets.h"
+#include "transfer/config_manager.h"
+#include "transfer/http/http_handler.h"
+#include "transfer/http/network_source.h"
 #include "transfer/session_progress.h"
 
 #include <QComboBox>
@@ -195,23 +198,123 @@ void ServerManager::stop_usb_server()
     main_window.current_file_label->setText(QStringLiteral("Server stopped"));
 }
 
-// HTTP sessions from the window arrive with the HTTP server; until then the
-// button says so rather than doing nothing.
 void ServerManager::start_http_server()
 {
-    main_window.log(LogLevel::warning, QStringLiteral("HTTP mode is not available yet; choose USB Backend"));
-}
+    const FileList snapshot = get_checked_files();
+    if (snapshot.isEmpty()) {
+        main_window.log(LogLevel::warning, QStringLiteral("No files selected!"));
+        return;
+    }
 
-void ServerManager::stop_http_server()
-{
+    _reset_ui_for_start();
+    main_window.file_manager->dim_unchecked_items();
+    main_window.file_tree->sortByColumn(3, main_window.file_tree->header()->sortIndicatorOrder());
+    const quint16 port
+        = quint16(main_window.config->get_integer("http_port", 1, 65535).value_or(HTTPHandler::DEFAULT_PORT));
+    main_window.log(LogLevel::info,
+                    QStringLiteral("Starting HTTP server with %1 files on port %2").arg(snapshot.size()).arg(port));
+    if (main_window.taskbar_manager) {
+        main_window.taskbar_manager->show_progress();
+        main_window.taskbar_manager->set_progress_value(0);
+    }
+
+    // A worker held from an earlier session has ended (its listener failed)
+    // or is still starting; it goes now.
     if (http_handler) {
+        m_ending_http_session = true;
         http_handler->stop();
         http_handler.reset();
     }
+    const std::shared_ptr<HTTPHandler> handler = HTTPHandler::create(snapshot, port);
+    http_handler = handler;
+    m_ending_http_session = false;
+
+    // Reports of a worker that has since been replaced or stopped are still
+    // queued for delivery, and downloads outlive a stop: only the held,
+    // running session's reports reach the display.
+    const HTTPHandler* worker = handler.get();
+    const auto current = [this, worker] { return http_handler.get() == worker && !m_ending_http_session; };
+    connect(worker, &HTTPHandler::log_message, &main_window, &MainWindow::log);
+    connect(worker, &HTTPHandler::server_started, this, [this, current](const QString& address, int bound_port) {
+        if (current())
+            on_http_server_started(address, bound_port);
+    });
+    connect(worker, &HTTPHandler::server_stopped, this, &ServerManager::on_http_server_stopped);
+    connect(worker, &HTTPHandler::progress_updated, this, [this, current](const ProgressReport& report) {
+        if (current())
+            on_progress_updated(report);
+    });
+    connect(worker, &HTTPHandler::file_progress, this, [this, current](const QString& name, int percent) {
+        if (current())
+            on_file_progress(name, percent);
+    });
+    connect(worker, &HTTPHandler::transfer_complete, this, [this, current](const QString& name) {
+        if (current())
+            on_transfer_complete(name);
+    });
+    connect(worker, &QThread::finished, this, [this, current] {
+        if (current())
+            on_http_worker_failed();
+    });
+
+    // The running look comes once the listener is bound; until then the
+    // button waits, so a second press cannot start a second listener.
+    main_window.start_server_btn->setEnabled(false);
+    handler->start();
+    transfer_stats.start_time = now();
+    main_window.overall_label->setText(QStringLiteral("0 / %1 files").arg(snapshot.size()));
+}
+
+void ServerManager::on_http_server_started(const QString& address, int port)
+{
+    main_window.start_server_btn->setEnabled(true);
+    _set_server_ui_state(true);
+    // A console cannot use the loopback address: say so rather than show it.
+    const bool reachable = reachable_address(address);
+    main_window.ip_label->setText(reachable ? server_url(address, port)
+                                            : QStringLiteral("No network address (port %1)").arg(port));
+    main_window.ip_label->show();
+    for (const QString& line : server_started_lines(address, port))
+        main_window.log(reachable ? LogLevel::info : LogLevel::warning, line);
+}
+
+void ServerManager::on_http_server_stopped()
+{
+    main_window.ip_label->hide();
+}
+
+void ServerManager::on_http_worker_failed()
+{
+    // The handler has logged why ("HTTP Server crashed: ..."); the window
+    // returns to the stopped look with that line in view.
+    show_pending_progress();
+    main_window.start_server_btn->setEnabled(true);
+    main_window.ip_label->hide();
     _set_server_ui_state(false);
     main_window.file_manager->reset_items_visuals();
     if (main_window.taskbar_manager)
         main_window.taskbar_manager->hide_progress();
+}
+
+void ServerManager::stop_http_server()
+{
+    m_ending_http_session = true;
+    if (http_handler) {
+        http_handler->stop();
+        http_handler.reset();
+        QCoreApplication::sendPostedEvents(&main_window, QEvent::MetaCall);
+    }
+    m_pending_progress.reset();
+    m_progress_timer.stop();
+    main_window.start_server_btn->setEnabled(true);
+    main_window.ip_label->hide();
+    _set_server_ui_state(false);
+    main_window.file_manager->reset_items_visuals();
+    if (main_window.taskbar_manager)
+        main_window.taskbar_manager->hide_progress();
+    // As a USB session's end is told: the log and the panel say it stopped.
+    main_window.log(LogLevel::info, QStringLiteral("HTTP Server stopped"));
+    main_window.current_file_label->setText(QStringLiteral("Server stopped"));
 }
 
 void ServerManager::_set_server_ui_state(bool running)

@@ -38,6 +38,8 @@ public:
     void _set_server_ui_state(bool running);
     void check_connection();
     void on_connection_changed(ConnectionStatus status);
+    void on_http_server_started(const QString& address, int port);
+    void on_http_server_stopped();
 
     // The progress display.
     void on_progress_updated(const ProgressReport& report);
@@ -81,6 +83,8 @@ private:
     // shown, so the display ends up exactly as if each had been drawn.
     void show_pending_progress();
     void on_usb_worker_finished(const SessionWorker* worker);
+    // The HTTP worker ended without being stopped: its listener failed.
+    void on_http_worker_failed();
     qint64 session_seconds() const;
 
     std::optional<ProgressReport> m_pending_progress;
@@ -90,4 +94,5 @@ private:
     // Set while the window itself ends the session, so the worker's end is
     // not reported as unexpected.
     bool m_ending_session = false;
+    bool m_ending_http_session = false;
 };

@@ -13,8 +13,8 @@ QMenu { background-color: #ffffff; color: #000000; border: 1px solid #cccccc; }
 QMenu::item { padding: 4px 24px 4px 10px; }
 QMenu::item:selected { background-color: #2196F3; color: #ffffff; }
 QLineEdit, QTextEdit, QPlainTextEdit { background-color: #ffffff; color: #000000; border: 1px solid #c0c0c0; border-radius: 4px; padding: 4px; }
-QTreeWidget, QListWidget, QTableWidget { background-color: #ffffff; color: #000000; border: 1px solid #c0c0c0; alternate-background-color: #f9f9f9; }
-QTreeWidget::item:selected { background-color: #2196F3; color: #ffffff; }
+QTreeView, QListWidget, QTableWidget { background-color: #ffffff; color: #000000; border: 1px solid #c0c0c0; alternate-background-color: #f9f9f9; }
+QTreeView::item:selected { background-color: #2196F3; color: #ffffff; }
 QHeaderView::section { background-color: #e0e0e0; color: #000000; padding: 4px; border: 1px solid #d0d0d0; }
 QGroupBox { border: 1px solid #cccccc; border-radius: 4px; margin-top: 1.1em; padding-top: 10px; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; padding: 0 3px; color: #333333; left: 10px; }
@@ -34,8 +34,8 @@ QMenuBar::item:selected { background-color: #3d3d3d; }
 QMenu { background-color: #2d2d2d; color: #ffffff; border: 1px solid #3d3d3d; }
 QMenu::item:selected { background-color: #2196F3; color: #ffffff; }
 QLineEdit, QTextEdit, QPlainTextEdit { background-color: #2d2d2d; color: #ffffff; border: 1px solid #3d3d3d; border-radius: 4px; padding: 4px; }
-QTreeWidget, QListWidget, QTableWidget { background-color: #252526; color: #cccccc; border: 1px solid #3d3d3d; alternate-background-color: #2d2d2d; }
-QTreeWidget::item:selected { background-color: #37373d; color: #ffffff; border: 1px solid #2196F3; }
+QTreeView, QListWidget, QTableWidget { background-color: #252526; color: #cccccc; border: 1px solid #3d3d3d; alternate-background-color: #2d2d2d; }
+QTreeView::item:selected { background-color: #37373d; color: #ffffff; border: 1px solid #2196F3; }
 QHeaderView::section { background-color: #2d2d2d; color: #ffffff; padding: 4px; border: 1px solid #3d3d3d; }
 QGroupBox { border: 1px solid #3d3d3d; border-radius: 4px; margin-top: 1.1em; padding-top: 10px; }
 QGroupBox::title { color: #cccccc; subcontrol-origin: margin; left: 10px; }

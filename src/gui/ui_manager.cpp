@@ -205,15 +205,14 @@ QGroupBox* UIManager::create_file_section()
 
     auto* tree = named(new ZoomableTreeWidget(w), "file_tree");
     w->file_tree = tree;
-    tree->setHeaderLabels({QString(), QStringLiteral("Filename"), QStringLiteral("Size"), QStringLiteral("Status"),
-                           QStringLiteral("Path")});
+    // The header titles come from the queue's model.
     const int widths[] = {50, 250, 100, 80, 300};
     for (int column = 0; column < 5; ++column)
         tree->setColumnWidth(column, widths[column]);
     tree->setAlternatingRowColors(true);
     tree->header()->setSectionResizeMode(4, QHeaderView::Stretch);
     tree->setSortingEnabled(true);
-    tree->sortItems(3, Qt::AscendingOrder);
+    tree->sortByColumn(3, Qt::AscendingOrder);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setUniformRowHeights(true);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);

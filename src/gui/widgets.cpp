@@ -2,11 +2,15 @@
 
 #include "gui/file_operations.h"
 #include "gui/main_window.h"
+#include "gui/queue_model.h"
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -87,48 +91,47 @@ void mark_collapsed_handles(QSplitter* splitter)
     }
 }
 
-// ---- FileTreeWidgetItem ------------------------------------------------------
-
-std::tuple<int, qint64, QString> FileTreeWidgetItem::_get_status_sort_tuple() const
-{
-    const int status = data(3, Qt::UserRole).toInt();
-    const QString name = text(1);
-    if (status == 1)
-        return {0, 0, name};
-    if (status == 2)
-        return {1, -data(2, Qt::UserRole).toLongLong(), name};
-
-    const auto* tree = qobject_cast<const ZoomableTreeWidget*>(treeWidget());
-    const bool preset_loaded = tree && tree->file_manager && tree->file_manager->preset_loaded;
-    if (preset_loaded && tree) {
-        const QWidget* cell = tree->itemWidget(const_cast<FileTreeWidgetItem*>(this), 0);
-        const QCheckBox* box = cell ? cell->findChild<QCheckBox*>() : nullptr;
-        if (box && !box->isChecked())
-            return {3, 0, name};
-    }
-    return {2, 0, name};
-}
-
-bool FileTreeWidgetItem::operator<(const QTreeWidgetItem& other) const
-{
-    const QTreeWidget* tree = treeWidget();
-    const int column = tree ? tree->sortColumn() : 0;
-    if (column == 3) {
-        if (const auto* row = dynamic_cast<const FileTreeWidgetItem*>(&other))
-            return _get_status_sort_tuple() < row->_get_status_sort_tuple();
-    }
-    if (column == 2)
-        return data(2, Qt::UserRole).toLongLong() < other.data(2, Qt::UserRole).toLongLong();
-    return QTreeWidgetItem::operator<(other);
-}
-
 // ---- ZoomableTreeWidget ------------------------------------------------------
 
 ZoomableTreeWidget::ZoomableTreeWidget(MainWindow* main_window)
-    : QTreeWidget(main_window), file_manager(main_window->file_manager.get())
+    : QTreeView(main_window), file_manager(main_window->file_manager.get()), m_model(new QueueModel(this))
 {
+    if (file_manager) {
+        const FileManager* files = file_manager;
+        m_model->preset_loaded = [files] { return files->preset_loaded; };
+    }
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
     sortByColumn(3, Qt::AscendingOrder);
     header()->setSortIndicatorShown(true);
+}
+
+void ZoomableTreeWidget::sort_rows(int column, Qt::SortOrder order)
+{
+    {
+        const QSignalBlocker quiet(header());
+        header()->setSortIndicator(column, order);
+    }
+    header()->viewport()->update();
+    m_model->sort(column, order);
+}
+
+std::vector<int> ZoomableTreeWidget::selected_rows() const
+{
+    const int count = m_model->rowCount();
+    std::vector<char> chosen(std::size_t(count), 0);
+    const QItemSelection ranges = selectionModel()->selection();
+    for (const QItemSelectionRange& range : ranges) {
+        for (int row = std::max(range.top(), 0); row <= std::min(range.bottom(), count - 1); ++row)
+            chosen[std::size_t(row)] = 1;
+    }
+    std::vector<int> rows;
+    for (int row = 0; row < count; ++row) {
+        if (chosen[std::size_t(row)])
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 void ZoomableTreeWidget::apply_zoom()
@@ -138,13 +141,13 @@ void ZoomableTreeWidget::apply_zoom()
     if (size > 0)
         zoomed.setPointSize(size);
     setFont(zoomed);
-    setStyleSheet(QStringLiteral("QTreeWidget { font-size: %1pt; }").arg(size));
+    setStyleSheet(QStringLiteral("QTreeView { font-size: %1pt; }").arg(size));
 }
 
 void ZoomableTreeWidget::wheelEvent(QWheelEvent* event)
 {
     if (event->modifiers() != Qt::ControlModifier) {
-        QTreeWidget::wheelEvent(event);
+        QTreeView::wheelEvent(event);
         return;
     }
     if (event->angleDelta().y() > 0)
@@ -162,36 +165,81 @@ void ZoomableTreeWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }
 
 // ---- ProgressDelegate --------------------------------------------------------
 
-ProgressDelegate::ProgressDelegate(QTreeWidget* tree, QObject* parent) : QStyledItemDelegate(parent), tree_widget(tree)
-{ }
+ProgressDelegate::ProgressDelegate(QTreeView* tree, QObject* parent)
+    : QStyledItemDelegate(parent), tree_widget(tree) { }
+
+QRect ProgressDelegate::check_box_rect(const QStyleOptionViewItem& option) const
+{
+    QStyleOptionViewItem probe(option);
+    probe.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QSize size = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &probe, widget).size();
+    return QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
+}
 
 void ProgressDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QTreeWidgetItem* row = tree_widget ? tree_widget->itemFromIndex(index.siblingAtColumn(1)) : nullptr;
-    if (row) {
-        const QString name = row->text(1);
-        const bool skipped = skipped_files.contains(name);
-        const int progress = progress_data.value(name, 0);
-        if (skipped || progress > 0) {
-            painter->save();
-            int total_width = 0;
-            for (int column = 0; column < tree_widget->columnCount(); ++column) {
-                if (!tree_widget->isColumnHidden(column))
-                    total_width += tree_widget->columnWidth(column);
-            }
-            const int width = skipped ? total_width : int(double(total_width) * progress / 100.0);
-            const QRect bar(0, option.rect.top(), width, option.rect.height());
-            painter->setClipRect(option.rect);
-            painter->fillRect(bar, skipped ? skipped_color : progress_color);
-            painter->restore();
+    const QString name = index.siblingAtColumn(1).data().toString();
+    const bool skipped = skipped_files.contains(name);
+    const int progress = progress_data.value(name, 0);
+    if (tree_widget && (skipped || progress > 0)) {
+        painter->save();
+        int total_width = 0;
+        const int columns = tree_widget->model() ? tree_widget->model()->columnCount() : 0;
+        for (int column = 0; column < columns; ++column) {
+            if (!tree_widget->isColumnHidden(column))
+                total_width += tree_widget->columnWidth(column);
         }
+        const int width = skipped ? total_width : int(double(total_width) * progress / 100.0);
+        const QRect bar(0, option.rect.top(), width, option.rect.height());
+        painter->setClipRect(option.rect);
+        painter->fillRect(bar, skipped ? skipped_color : progress_color);
+        painter->restore();
     }
-    QStyledItemDelegate::paint(painter, option, index);
+    if (index.column() != 0) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The mark sits in the middle of its cell rather than at the left edge.
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const bool checked = cell.checkState == Qt::Checked;
+    cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    QStyleOptionViewItem box(option);
+    box.rect = check_box_rect(option);
+    box.state = (option.state & QStyle::State_Enabled) | (checked ? QStyle::State_On : QStyle::State_Off);
+    box.features |= QStyleOptionViewItem::HasCheckIndicator;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+}
+
+bool ProgressDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (index.column() != 0 || !(index.flags() & Qt::ItemIsUserCheckable))
+        return false;
+    // Keys never toggle here: plain Space toggles the selected rows through
+    // the window, and Space with a modifier moves the selection as usual.
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease
+        && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || !check_box_rect(option).contains(mouse->position().toPoint()))
+        return false;
+    // A press on the box neither selects the row nor starts a drag; the release toggles.
+    if (event->type() != QEvent::MouseButtonRelease)
+        return true;
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 void ProgressDelegate::set_progress(const QString& file_name, int percent)

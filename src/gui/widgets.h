@@ -6,10 +6,9 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
+#include <QTreeView>
 
-#include <tuple>
+#include <vector>
 
 class FileManager;
 class MainWindow;
@@ -53,20 +52,12 @@ protected:
 // Sets every handle's collapsed mark from the current pane sizes.
 void mark_collapsed_handles(QSplitter* splitter);
 
-// A queue row, ordered by transfer status when the table sorts by Status.
-class FileTreeWidgetItem final : public QTreeWidgetItem
-{
-public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+class QueueModel;
 
-    bool operator<(const QTreeWidgetItem& other) const override;
-
-private:
-    std::tuple<int, qint64, QString> _get_status_sort_tuple() const;
-};
-
-// The queue table: Ctrl+wheel zooms its font, a plain Space is reported.
-class ZoomableTreeWidget final : public QTreeWidget
+// The queue table: a view over the queue's rows (`model()` is its
+// QueueModel). Ctrl+wheel zooms its font; a plain Space is reported rather
+// than handled, so the window can toggle the selected rows.
+class ZoomableTreeWidget final : public QTreeView
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ZoomableTreeWidget)
@@ -75,6 +66,13 @@ public:
     explicit ZoomableTreeWidget(MainWindow* main_window);
 
     void apply_zoom();
+    QueueModel* queue_model() const { return m_model; }
+    // Sorts by `column` and shows it in the header, also when the header
+    // already shows that column and order (the header then stays silent).
+    void sort_rows(int column, Qt::SortOrder order);
+    // The selected rows, top to bottom, read from the selection's ranges in
+    // one pass (asking row by row costs a pass over the ranges per row).
+    std::vector<int> selected_rows() const;
 
     FileManager* file_manager = nullptr;
     int zoom_level = 0;
@@ -88,25 +86,34 @@ signals:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QueueModel* m_model = nullptr;
 };
 
-// Paints each row's transfer progress as a bar behind the row.
+// Paints each row's transfer progress as a bar behind the row, and the row's
+// mark as a check box centred in the first column.
 class ProgressDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProgressDelegate)
 
 public:
-    ProgressDelegate(QTreeWidget* tree_widget, QObject* parent);
+    ProgressDelegate(QTreeView* tree_widget, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+    // Where the check box of a first-column cell at `cell` is drawn.
+    QRect check_box_rect(const QStyleOptionViewItem& option) const;
 
     void set_progress(const QString& file_name, int percent);
     void mark_skipped(const QString& file_name);
     void clear_all();
     void set_theme_color(const QString& hex_color);
 
-    QTreeWidget* tree_widget = nullptr;
+    QTreeView* tree_widget = nullptr;
     QHash<QString, int> progress_data;
     QSet<QString> skipped_files;
     QColor progress_color{33, 150, 243, 50};

@@ -3,6 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <type_traits>
 
 QString file_extension(const QString& path)
 {
@@ -25,30 +31,106 @@ bool is_supported_file(const QString& path)
     return SUPPORTED_EXTENSIONS.contains(file_extension(path).toLower());
 }
 
-static void walk_into(const QString& folder, QStringList& out)
+namespace {
+
+const QString LINE_FEED = QStringLiteral("its name holds a line feed");
+const QString NOT_UTF8 = QStringLiteral("its name is not valid UTF-8");
+
+} // namespace
+
+QString unlistable_reason(const QString& path)
 {
+    const QString name = QFileInfo(path).fileName();
+    if (name.contains(QLatin1Char('\n')))
+        return LINE_FEED;
+    // Bytes that are not UTF-8 decode to U+FFFD, and the decoded name no
+    // longer reaches the file; a real U+FFFD in a name still does.
+    if (name.contains(QChar::ReplacementCharacter) && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return NOT_UTF8;
+    return {};
+}
+
+QString left_out_message(const LeftOut& file)
+{
+    return QStringLiteral("Left out of the queue (%1): %2")
+        .arg(file.reason, QString(file.path).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+}
+
+namespace {
+
+// Qt does not list names that are not valid UTF-8 at all, so they are looked
+// for in the raw listing. Only where the file system holds names as bytes.
+void find_undecodable(const QString& folder, QList<LeftOut>& left_out)
+{
+    namespace fs = std::filesystem;
+    if constexpr (std::is_same_v<fs::path::value_type, char>) {
+        std::error_code error;
+        fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
+        for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+            const std::string raw = it->path().filename().native();
+            // Plain ASCII, the common case, is valid UTF-8 as it stands.
+            if (std::all_of(raw.cbegin(), raw.cend(), [](char c) { return (c & 0x80) == 0; }))
+                continue;
+            QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString name = decode(QByteArrayView(raw.data(), qsizetype(raw.size())));
+            if (!decode.hasError())
+                continue;
+            std::error_code kind_error;
+            // An install file, or a folder whose files go unseen, is worth a word.
+            if (is_supported_file(name) || it->is_directory(kind_error))
+                left_out.append({QDir(folder).filePath(name), NOT_UTF8});
+        }
+    }
+}
+
+void walk_into(const QString& folder, QStringList& out, QList<LeftOut>* left_out, const std::stop_token& stop)
+{
+    if (stop.stop_requested())
+        return;
     QDir dir(folder);
     if (!dir.isReadable())
         return;
     const QFileInfoList entries
         = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    if (left_out)
+        find_undecodable(folder, *left_out);
     QList<QString> sub_folders;
     for (const QFileInfo& info : entries) {
+        const QString name = info.fileName();
+        if (name.contains(QChar::ReplacementCharacter) || name.contains(QLatin1Char('\n'))) {
+            const QString reason = unlistable_reason(info.filePath());
+            if (reason == NOT_UTF8) {
+                // Unreachable under its decoded name: an install file, or a
+                // folder whose files go unseen, is worth a word.
+                const LeftOut file{info.filePath(), reason};
+                if (left_out && (is_supported_file(name) || info.isDir()) && !left_out->contains(file))
+                    left_out->append(file);
+                continue;
+            }
+            // A folder with a line feed is walked: its files have names of their own.
+            if (reason == LINE_FEED && !info.isDir()) {
+                if (left_out && info.isFile() && is_supported_file(name))
+                    left_out->append({info.filePath(), reason});
+                continue;
+            }
+        }
         if (info.isDir()) {
             if (!info.isSymLink())
                 sub_folders.append(info.filePath());
-        } else if (info.isFile() && is_supported_file(info.fileName())) {
+        } else if (info.isFile() && is_supported_file(name)) {
             out.append(info.filePath());
         }
     }
     for (const QString& sub : sub_folders)
-        walk_into(sub, out);
+        walk_into(sub, out, left_out, stop);
 }
 
-QStringList walk_folder(const QString& folder)
+} // namespace
+
+QStringList walk_folder(const QString& folder, QList<LeftOut>* left_out, std::stop_token stop)
 {
     QStringList out;
-    walk_into(folder, out);
+    walk_into(folder, out, left_out, stop);
     return out;
 }
 
@@ -64,20 +146,80 @@ void take_in(FileList& list, const QString& path)
     list.insert(QFileInfo(path).fileName(), canonical_path(path));
 }
 
-QStringList collect_paths(const QStringList& paths)
+QStringList collect_paths(const QStringList& paths, QList<LeftOut>* left_out, std::stop_token stop)
 {
     QStringList out;
     for (const QString& raw : paths) {
+        if (stop.stop_requested())
+            break;
         const QString path = raw.trimmed();
         if (path.isEmpty())
             continue;
         const QFileInfo info(path);
-        if (!info.exists())
+        if (!info.exists()) {
+            // A name that is not UTF-8 arrives decoded and names nothing.
+            const QString reason = unlistable_reason(path);
+            if (left_out && !reason.isEmpty() && is_supported_file(path))
+                left_out->append({path, reason});
             continue;
-        if (info.isDir())
-            out.append(walk_folder(path));
-        else if (info.isFile() && is_supported_file(path))
+        }
+        if (info.isDir()) {
+            out.append(walk_folder(path, left_out, stop));
+        } else if (info.isFile() && is_supported_file(path)) {
+            if (const QString reason = unlistable_reason(path); !reason.isEmpty()) {
+                if (left_out)
+                    left_out->append({path, reason});
+                continue;
+            }
             out.append(path);
+        }
     }
     return out;
+}
+
+qint64 readable_size(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : -1;
+}
+
+IntakeScan scan_for_intake(const QStringList& paths, IntakeKind kind, const QStringList& measure, std::stop_token stop)
+{
+    IntakeScan scan;
+    QStringList found;
+    switch (kind) {
+    case IntakeKind::named:
+        for (const QString& path : paths) {
+            if (!is_supported_file(path))
+                continue;
+            if (const QString reason = unlistable_reason(path); !reason.isEmpty())
+                scan.left_out.append({path, reason});
+            else
+                found.append(path);
+        }
+        break;
+    case IntakeKind::folder:
+        for (const QString& folder : paths)
+            found.append(walk_folder(folder, &scan.left_out, stop));
+        break;
+    case IntakeKind::handed:
+        found = collect_paths(paths, &scan.left_out, stop);
+        break;
+    }
+    scan.files.reserve(found.size());
+    scan.sizes.reserve(found.size() + measure.size());
+    for (const QString& path : found) {
+        if (stop.stop_requested())
+            return scan;
+        const QString canonical = canonical_path(path);
+        scan.files.append({QFileInfo(path).fileName(), canonical});
+        scan.sizes.insert(canonical, readable_size(canonical));
+    }
+    for (const QString& path : measure) {
+        if (stop.stop_requested())
+            return scan;
+        if (!scan.sizes.contains(path))
+            scan.sizes.insert(path, readable_size(path));
+    }
+    return scan;
 }

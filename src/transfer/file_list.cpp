@@ -1,5 +1,14 @@
 #include "transfer/file_list.h"
 
+#include <algorithm>
+#include <atomic>
+
+void FileList::touch()
+{
+    static std::atomic<quint64> next{1};
+    m_revision = next.fetch_add(1, std::memory_order_relaxed);
+}
+
 FileList::FileList(std::initializer_list<Entry> entries)
 {
     for (const auto& [name, path] : entries)
@@ -8,6 +17,7 @@ FileList::FileList(std::initializer_list<Entry> entries)
 
 void FileList::insert(const QString& name, const QString& path)
 {
+    touch();
     const auto it = m_index.constFind(name);
     if (it != m_index.constEnd()) {
         m_entries[std::size_t(*it)].second = path;
@@ -22,6 +32,7 @@ bool FileList::remove(const QString& name)
     const auto it = m_index.constFind(name);
     if (it == m_index.constEnd())
         return false;
+    touch();
     const qsizetype pos = *it;
     m_entries.erase(m_entries.begin() + pos);
     m_index.erase(it);
@@ -30,8 +41,24 @@ bool FileList::remove(const QString& name)
     return true;
 }
 
+qsizetype FileList::remove(const QSet<QString>& names)
+{
+    const auto kept_end = std::remove_if(m_entries.begin(), m_entries.end(),
+                                         [&](const Entry& entry) { return names.contains(entry.first); });
+    const qsizetype removed = qsizetype(m_entries.end() - kept_end);
+    if (removed == 0)
+        return 0;
+    touch();
+    m_entries.erase(kept_end, m_entries.end());
+    m_index.clear();
+    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i)
+        m_index.insert(m_entries[std::size_t(i)].first, i);
+    return removed;
+}
+
 void FileList::clear()
 {
+    touch();
     m_entries.clear();
     m_index.clear();
 }

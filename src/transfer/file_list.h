@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ public:
 
     void insert(const QString& name, const QString& path);
     bool remove(const QString& name);
+    // Removes every entry named in `names` in one pass; how many there were.
+    qsizetype remove(const QSet<QString>& names);
     void clear();
 
     bool contains(const QString& name) const { return m_index.contains(name); }
@@ -36,9 +39,17 @@ public:
 
     friend bool operator==(const FileList& a, const FileList& b) { return a.m_entries == b.m_entries; }
 
+    // Changes with every change of the entries, and differs between lists
+    // changed apart, so work prepared from a copy can tell whether the copy
+    // is still current.
+    quint64 revision() const { return m_revision; }
+
 private:
+    void touch();
+
     std::vector<Entry> m_entries;
     QHash<QString, qsizetype> m_index;
+    quint64 m_revision = 0;
 };
 
 Q_DECLARE_METATYPE(FileList)

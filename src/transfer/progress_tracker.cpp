@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 ProgressTracker::ProgressTracker(const FileList& file_list) : file_list(file_list)
 {
     clear_intervals();
@@ -28,32 +26,10 @@ qint64 ProgressTracker::get_file_size(const QString& name)
 
 qint64 ProgressTracker::add_interval(const QString& name, qint64 start, qint64 end)
 {
-    std::vector<Interval>& list = file_intervals[name];
-    list.push_back({start, end});
-    std::sort(list.begin(), list.end(), [](const Interval& a, const Interval& b) {
-        return a.start != b.start ? a.start < b.start : a.end < b.end;
-    });
-
-    std::vector<Interval> merged;
-    merged.reserve(list.size());
-    for (const Interval& interval : list) {
-        // Touching intervals merge too: [0, 100) and [100, 200) are one.
-        if (!merged.empty() && interval.start <= merged.back().end)
-            merged.back().end = std::max(merged.back().end, interval.end);
-        else
-            merged.push_back(interval);
-    }
-    list = std::move(merged);
-
-    qint64 file_total = 0;
-    for (const Interval& interval : list)
-        file_total += interval.end - interval.start;
-
+    const qint64 file_total = add_byte_interval(file_intervals[name], {start, end});
     unique_bytes_transferred = 0;
     for (const auto& intervals : std::as_const(file_intervals))
-        for (const Interval& interval : intervals)
-            unique_bytes_transferred += interval.end - interval.start;
-
+        unique_bytes_transferred += covered_bytes(intervals);
     return file_total;
 }
 

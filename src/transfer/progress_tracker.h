@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/byte_intervals.h"
 #include "transfer/file_list.h"
 
 #include <QHash>
@@ -15,13 +16,7 @@
 class ProgressTracker final
 {
 public:
-    struct Interval
-    {
-        qint64 start = 0;
-        qint64 end = 0; // exclusive
-
-        friend bool operator==(const Interval&, const Interval&) = default;
-    };
+    using Interval = ByteInterval;
 
     // `file_list` is the worker's snapshot; it must outlive the tracker.
     explicit ProgressTracker(const FileList& file_list);

@@ -86,6 +86,12 @@ void FakeConsole::set_write_mode(WriteMode mode)
     m_mode = mode;
 }
 
+void FakeConsole::set_write_delay_per_mib(microseconds per_mib)
+{
+    const std::lock_guard lock(m_mutex);
+    m_write_per_mib = per_mib;
+}
+
 int FakeConsole::open_attempts() const
 {
     const std::lock_guard lock(m_mutex);
@@ -191,6 +197,44 @@ UsbTransferResult FakeConsole::host_write(std::uint64_t generation, const std::b
     if (generation != m_generation) {
         result.error = UsbError::no_device;
         result.message = QStringLiteral("console unplugged");
+        return result;
+    }
+    bool cut_short = false;
+    if (m_write_per_mib.count() > 0 && len > 0) {
+        // The cable moves one write after another at its speed; a write
+        // whose time limit ends first moves only what fitted in it.
+        const auto cost = duration_cast<steady_clock::duration>(m_write_per_mib * double(len) / 1048576.0);
+        const auto now = steady_clock::now();
+        const auto start = std::max(now, m_cable_free_at);
+        const auto limit = now + milliseconds(timeout_ms);
+        const auto end = std::min(start + cost, limit);
+        if (start + cost > limit) {
+            cut_short = true;
+            len = end > start ? std::size_t(double(len) * double((end - start).count()) / double(cost.count())) : 0;
+        }
+        m_cable_free_at = end;
+        m_changed.wait_until(lock, end, [&] { return generation != m_generation; });
+        if (generation != m_generation) {
+            result.error = UsbError::no_device;
+            result.message = QStringLiteral("console unplugged");
+            return result;
+        }
+    }
+    if (cut_short) {
+        // Only the share that fitted: taken, then reported as a time-out.
+        if (m_mode == WriteMode::discard) {
+            m_discarded += len;
+        } else {
+            m_out.append(reinterpret_cast<const char*>(data), qsizetype(len));
+            m_out_written += len;
+            m_log.append(reinterpret_cast<const char*>(data), qsizetype(len));
+            if (len > 0)
+                m_write_sizes.push_back(len);
+        }
+        m_changed.notify_all();
+        result.error = UsbError::timeout;
+        result.message = QStringLiteral("write timed out");
+        result.transferred = len;
         return result;
     }
     if (m_mode == WriteMode::discard) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -49,6 +51,10 @@ public:
     // Found, but opening fails this way (`opened` lets it open again).
     void set_open_failure(UsbBackend::OpenStatus status, const QString& message);
     void set_write_mode(WriteMode mode);
+    // A cable of a chosen speed: every host write first takes this long per
+    // MiB, one after another. A write whose time limit runs out first moves
+    // the share of its bytes that the time allowed and times out.
+    void set_write_delay_per_mib(std::chrono::microseconds per_mib);
     int open_attempts() const;
     int opened_count() const;
     // Waits until the host has opened the console `count` times in all.
@@ -109,6 +115,8 @@ private:
     UsbBackend::OpenStatus m_open_failure = UsbBackend::OpenStatus::opened;
     QString m_open_failure_message;
     WriteMode m_mode = WriteMode::buffered;
+    std::chrono::microseconds m_write_per_mib{0};
+    std::chrono::steady_clock::time_point m_cable_free_at{};
     std::uint64_t m_generation = 0;
     int m_open_attempts = 0;
     int m_opened = 0;

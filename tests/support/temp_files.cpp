@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 QByteArray pattern_bytes(qint64 size, quint32 seed)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -44,4 +47,13 @@ QByteArray TestFiles::add(const QString& name, qint64 size, quint32 seed)
     content.insert(name, bytes);
     list.insert(name, path(name));
     return bytes;
+}
+
+bool make_raw_named_file(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, "x", 1) == 1;
+    return ::close(fd) == 0 && written;
 }

@@ -16,6 +16,9 @@ QByteArray pattern_bytes(qint64 size, quint32 seed);
 bool write_file(const QString& path, const QByteArray& bytes = QByteArrayLiteral("x"));
 // The whole file, or nothing when it cannot be read.
 QByteArray read_file(const QString& path);
+// Creates a small file at `path` given as raw bytes, so that a name that is
+// not valid UTF-8 can be made.
+bool make_raw_named_file(const QByteArray& path);
 // A file of `size` bytes without writing them (sparse where the file system allows).
 bool make_file(const QString& path, qint64 size);
 

@@ -67,7 +67,8 @@ namespace {
 std::mutex sleeps_mutex;
 }
 
-UsbTestSession::UsbTestSession(const FileList& files, bool plugged, bool real_sleep, int default_timeout_ms)
+UsbTestSession::UsbTestSession(const FileList& files, bool plugged, bool real_sleep, int default_timeout_ms,
+                               std::shared_ptr<FileSource> file_source)
 {
     if (plugged)
         console.plug();
@@ -83,7 +84,7 @@ UsbTestSession::UsbTestSession(const FileList& files, bool plugged, bool real_sl
     }
     timing.now = [reads = clock_reads] { return double(++*reads); };
     timing.default_timeout_ms = default_timeout_ms;
-    handler = std::make_unique<USBHandler>(files, console.backend(), timing);
+    handler = std::make_unique<USBHandler>(files, console.backend(), timing, std::move(file_source));
     recorder = std::make_unique<UsbSessionRecorder>(*handler);
     handler->start();
 }

@@ -45,8 +45,10 @@ public:
 // recorded; the clock advances one second per reading.
 struct UsbTestSession
 {
+    // `file_source` (default: the file system) is where the worker reads the files.
     explicit UsbTestSession(const FileList& files, bool plugged = true, bool real_sleep = false,
-                            int default_timeout_ms = USBHandler::DEFAULT_TIMEOUT_MS);
+                            int default_timeout_ms = USBHandler::DEFAULT_TIMEOUT_MS,
+                            std::shared_ptr<FileSource> file_source = nullptr);
     ~UsbTestSession();
     UsbTestSession(const UsbTestSession&) = delete;
     UsbTestSession& operator=(const UsbTestSession&) = delete;

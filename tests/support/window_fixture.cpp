@@ -1,8 +1,10 @@
 #include "support/window_fixture.h"
 
+#include "gui/file_operations.h"
 #include "gui/widgets.h"
 
 #include <QAbstractItemModel>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -15,6 +17,11 @@ std::unique_ptr<MainWindow> WindowFixture::make_window()
     dialogs = provider.get();
     window->dialogs = std::move(provider);
     return window;
+}
+
+bool wait_for_intake(const MainWindow& window, int timeout_ms)
+{
+    return QTest::qWaitFor([&window] { return !window.file_manager->intake_pending(); }, timeout_ms);
 }
 
 QModelIndex row_cell(const MainWindow& window, const QString& name, int column)

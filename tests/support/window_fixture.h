@@ -24,6 +24,10 @@ public:
     QueuedDialogProvider* dialogs = nullptr;
 };
 
+// Waits until the window has taken in every intake it was given; false after
+// `timeout_ms` without that.
+bool wait_for_intake(const MainWindow& window, int timeout_ms = 20000);
+
 // The cell of the first row named `name` (column 1), from the top; invalid when none.
 QModelIndex row_cell(const MainWindow& window, const QString& name, int column);
 // The Status text of that row; empty when there is no such row.

@@ -77,9 +77,15 @@ Result<FileRangeRequest> decode_file_range_body(const std::byte* data, std::size
     request.range_size = get_u32(data);
     request.range_offset = qFromLittleEndian<std::uint64_t>(data + 4);
     if (len > 16) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        request.file_name = decoder.decode(QByteArrayView(data + 16, qsizetype(len - 16)));
-        if (decoder.hasError())
+        // The name is matched exactly against the session's names, so it is
+        // decoded exactly: a leading byte-order mark is part of it (the
+        // decoder drops one by default), and a name must survive the way back
+        // to the very bytes that came.
+        const QByteArrayView raw(data + 16, qsizetype(len - 16));
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        request.file_name = decoder.decode(raw);
+        if (decoder.hasError() || request.file_name.toUtf8() != raw)
             return Result<FileRangeRequest>::failure(QStringLiteral("file name in FILE_RANGE body is not valid UTF-8"));
     }
     return request;

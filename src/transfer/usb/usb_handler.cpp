@@ -4,7 +4,7 @@
 #include "transfer/usb/usb_libusb.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -66,10 +66,11 @@ int slice_ms(const QDeadlineTimer& deadline)
 
 } // namespace
 
-USBHandler::USBHandler(FileList file_list, std::shared_ptr<UsbBackend> backend, Timing timing, QObject* parent)
+USBHandler::USBHandler(FileList file_list, std::shared_ptr<UsbBackend> backend, Timing timing,
+                       std::shared_ptr<FileSource> files, QObject* parent)
     : SessionWorker(parent), file_list(std::move(file_list)),
       m_backend(backend ? std::move(backend) : make_libusb_backend()), m_timing(std::move(timing)),
-      progress_tracker(this->file_list)
+      progress_tracker(this->file_list), m_files(files ? std::move(files) : make_disk_file_source())
 { }
 
 USBHandler::~USBHandler()
@@ -113,6 +114,8 @@ void USBHandler::run()
         emit log_message(LogLevel::error, QStringLiteral("Critical error in USB thread: unknown failure"));
     }
     is_running = false;
+    // A reader stalled in slow storage is left to finish on its own.
+    m_read_ahead.reset();
     // The device belongs to the worker and is released when it ends.
     dev.reset();
 }
@@ -122,7 +125,7 @@ bool USBHandler::connect_to_switch()
     emit connection_changed(ConnectionStatus::CONNECTING);
     int misses = 0;
     QSet<int> reported_failures;
-    while (is_running && misses < CONNECT_MISSES) {
+    while (is_running && (m_timing.connect_misses <= 0 || misses < m_timing.connect_misses)) {
         dev.reset();
         UsbBackend::OpenResult opened = m_backend->open_console([this] { sleep_ms(CONNECT_RETRY_MS); });
         if (opened.status == UsbBackend::OpenStatus::not_found) {
@@ -225,10 +228,20 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
         throw ProtocolFailure{request.error()};
     const QString& name = request->file_name;
 
+    // The file is read while the answer and the console's acknowledgement go
+    // back and forth; whatever ends this exchange drops what was read ahead.
+    const bool known = file_list.contains(name);
+    if (known)
+        begin_reading(file_list.value(name), request->range_offset, request->range_size);
+    const auto cancel_reading = qScopeGuard([this] {
+        if (m_read_ahead)
+            m_read_ahead->cancel();
+    });
+
     write_header(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, request->range_size);
     read_acknowledgement();
 
-    if (!file_list.contains(name)) {
+    if (!known) {
         emit log_message(LogLevel::error, QStringLiteral("Requested file not found in list: %1").arg(name));
         return;
     }
@@ -254,7 +267,7 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
         }
     }
 
-    const std::uint64_t sent = stream_range(name, request->range_offset, request->range_size, is_data);
+    const std::uint64_t sent = stream_range(name, is_data);
 
     if (!is_data)
         return;
@@ -280,32 +293,43 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     }
 }
 
-std::uint64_t USBHandler::stream_range(const QString& name, std::uint64_t offset, std::uint32_t size, bool is_data)
+void USBHandler::begin_reading(const QString& path, std::uint64_t offset, std::uint32_t size)
 {
-    const QString path = file_list.value(name);
-    QFile file(path);
-    // Unbuffered: the bytes go from the file straight into the segment buffer.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw ProtocolFailure{QStringLiteral("Cannot open %1: %2").arg(path, file.errorString())};
-    // An offset past the end sends nothing: the first read yields no bytes.
-    if (offset > std::uint64_t(file.size()))
-        return 0;
-    if (!file.seek(qint64(offset)))
-        throw ProtocolFailure{QStringLiteral("Cannot seek to %1 in %2: %3").arg(offset).arg(path, file.errorString())};
+    if (!m_read_ahead)
+        m_read_ahead = std::make_unique<ReadAhead>(m_files, BUFFER_SEGMENT_DATA_SIZE, READ_AHEAD_PIECES);
+    // A range that ended early may leave its reader in a read of slow storage.
+    while (!m_read_ahead->wait_idle(WAIT_SLICE_MS)) {
+        if (!is_running)
+            throw Stopped{};
+    }
+    m_read_ahead->begin(path, offset, size);
+}
 
-    if (!m_data_buffer)
-        m_data_buffer = std::make_unique<std::byte[]>(BUFFER_SEGMENT_DATA_SIZE);
+ReadAhead::Next USBHandler::next_piece()
+{
+    // Storage that stalls keeps the console waiting, never the stop.
+    for (;;) {
+        if (!is_running)
+            throw Stopped{};
+        ReadAhead::Next next = m_read_ahead->next(WAIT_SLICE_MS);
+        if (next.status != ReadAhead::Status::waiting)
+            return next;
+    }
+}
 
-    std::uint64_t remaining = size;
-    while (remaining > 0) {
-        const qint64 chunk = qint64(std::min<std::uint64_t>(remaining, BUFFER_SEGMENT_DATA_SIZE));
-        const qint64 n = file.read(reinterpret_cast<char*>(m_data_buffer.get()), chunk);
-        if (n < 0)
-            throw ProtocolFailure{QStringLiteral("Cannot read %1: %2").arg(path, file.errorString())};
-        if (n == 0)
-            break; // the file ended before the range did
-        write_all(m_data_buffer.get(), std::size_t(n), NO_TIME_LIMIT);
-        remaining -= std::uint64_t(n);
+std::uint64_t USBHandler::stream_range(const QString& name, bool is_data)
+{
+    std::uint64_t sent = 0;
+    for (;;) {
+        const ReadAhead::Next piece = next_piece();
+        if (piece.status == ReadAhead::Status::end)
+            break; // the range is complete, or the file ended before it
+        if (piece.status == ReadAhead::Status::failed)
+            throw ProtocolFailure{piece.error};
+        write_all(piece.data, piece.len, NO_TIME_LIMIT);
+        m_read_ahead->release();
+        const auto n = qint64(piece.len);
+        sent += piece.len;
 
         if (!is_data)
             continue;
@@ -323,7 +347,7 @@ std::uint64_t USBHandler::stream_range(const QString& name, std::uint64_t offset
         report.unique_bytes_transferred = progress_tracker.unique_bytes_transferred;
         emit progress_updated(report);
     }
-    return std::uint64_t(size) - remaining;
+    return sent;
 }
 
 void USBHandler::write_header(std::uint32_t command_type, std::uint32_t command_id, std::uint32_t data_size)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "transfer/file_list.h"
+#include "transfer/file_source.h"
 #include "transfer/progress_tracker.h"
+#include "transfer/read_ahead.h"
 #include "transfer/session_worker.h"
 #include "transfer/transfer_types.h"
 #include "transfer/usb/usb_device.h"
@@ -33,11 +35,21 @@ struct UsbHandlerTiming
     // only.
     static constexpr int DEFAULT_TIMEOUT_MS = 5000;
     int default_timeout_ms = DEFAULT_TIMEOUT_MS;
+    // How many one-second looks find no console before the session gives up;
+    // 0 waits until stopped (a server left running for whenever a console is
+    // plugged in).
+    static constexpr int DEFAULT_CONNECT_MISSES = 30;
+    int connect_misses = DEFAULT_CONNECT_MISSES;
 };
 
 // Serves one USB session on its own thread: finds the console, answers DBI's
 // commands from its snapshot of the queue, streams the requested ranges from
 // disk and reconnects after a lost link. Reaches the GUI through signals only.
+//
+// A range's file is read on a second thread a few pieces ahead of the writes
+// (ReadAhead), so the disk reads while the cable sends; the writes themselves
+// are as they would be read-then-write: in order, each of at most 1 MiB, each
+// followed by its progress report.
 class USBHandler final : public SessionWorker
 {
     Q_OBJECT
@@ -50,12 +62,14 @@ public:
     // Waits "without time limit" are made of transfers this long, so a stop
     // is seen within one slice and no byte already moved is lost.
     static constexpr int WAIT_SLICE_MS = 200;
-    static constexpr int CONNECT_MISSES = 30;
+    static constexpr int CONNECT_MISSES = UsbHandlerTiming::DEFAULT_CONNECT_MISSES;
     static constexpr int CONNECT_RETRY_MS = 1000;
+    // Pieces of 1 MiB in memory for a range: one going out, the rest read ahead.
+    static constexpr int READ_AHEAD_PIECES = 4;
 
-    // `backend` defaults to libusb.
+    // `backend` defaults to libusb, `files` to the file system.
     explicit USBHandler(FileList file_list, std::shared_ptr<UsbBackend> backend = nullptr, Timing timing = {},
-                        QObject* parent = nullptr);
+                        std::shared_ptr<FileSource> files = nullptr, QObject* parent = nullptr);
     ~USBHandler() override;
 
     // Clears `is_running` and returns once the thread has ended, whatever it
@@ -88,8 +102,11 @@ private:
     void write_all(const std::byte* data, std::size_t len, int timeout_ms);
     void write_header(std::uint32_t command_type, std::uint32_t command_id, std::uint32_t data_size);
     void read_acknowledgement();
-    // Sends up to `size` bytes of the file from `offset`; returns how many went out.
-    std::uint64_t stream_range(const QString& name, std::uint64_t offset, std::uint32_t size, bool is_data);
+    // Starts reading a range ahead; waits (stoppably) for the previous range's reader.
+    void begin_reading(const QString& path, std::uint64_t offset, std::uint32_t size);
+    // Sends the range begun by begin_reading; returns how many bytes went out.
+    std::uint64_t stream_range(const QString& name, bool is_data);
+    ReadAhead::Next next_piece();
 
     void sleep_ms(int ms);
     double now() const;
@@ -107,7 +124,9 @@ private:
 
     std::array<std::byte, 16> m_small_buffer{};
     std::vector<std::byte> m_body_buffer;
-    std::unique_ptr<std::byte[]> m_data_buffer; // one segment, reused for every write
+    std::shared_ptr<FileSource> m_files;
+    // Created on the worker's thread with the first range, dropped when it ends.
+    std::unique_ptr<ReadAhead> m_read_ahead;
 
     std::atomic_bool m_stop_requested{false};
     std::mutex m_sleep_mutex;

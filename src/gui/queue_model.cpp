@@ -1,0 +1,227 @@
+#include "gui/queue_model.h"
+
+#include "transfer/utility_functions.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace {
+
+QString status_text(quint8 status)
+{
+    switch (status) {
+    case QueueTable::PROCESS:
+        return QStringLiteral("🔄 Process");
+    case QueueTable::DONE:
+        return QStringLiteral("✅ Done");
+    case QueueTable::FAILED:
+        return QStringLiteral("❌ Failed");
+    default:
+        return QStringLiteral("Queued");
+    }
+}
+
+QVariant brush(const QueueTable::Colour& colour)
+{
+    return colour.set ? QVariant(QBrush(QColor::fromRgba(colour.argb))) : QVariant();
+}
+
+} // namespace
+
+QueueModel::QueueModel(QObject* parent) : QAbstractTableModel(parent) { }
+
+int QueueModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_table.size();
+}
+
+int QueueModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : QueueTable::COLUMN_COUNT;
+}
+
+QVariant QueueModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_table.size())
+        return {};
+    const QueueTable::Row& row = m_table.at(index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (column) {
+        case 1:
+            return row.name;
+        case 2:
+            return format_size(row.size);
+        case 3:
+            return status_text(row.status);
+        case 4:
+            return row.path;
+        default:
+            return {};
+        }
+    case Qt::UserRole:
+        if (column == QueueTable::SIZE_COLUMN)
+            return row.size;
+        if (column == QueueTable::STATUS_COLUMN)
+            return int(row.status);
+        return {};
+    case Qt::CheckStateRole:
+        if (column == 0)
+            return row.checked ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::ForegroundRole:
+        return brush(column == QueueTable::STATUS_COLUMN ? row.status_colour : row.row_colour);
+    default:
+        return {};
+    }
+}
+
+bool QueueModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole || index.row() >= m_table.size())
+        return false;
+    set_checked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags QueueModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == 0 ? flags | Qt::ItemIsUserCheckable : flags;
+}
+
+QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QString titles[QueueTable::COLUMN_COUNT]{QString(), QStringLiteral("Filename"), QStringLiteral("Size"),
+                                                          QStringLiteral("Status"), QStringLiteral("Path")};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= QueueTable::COLUMN_COUNT)
+        return {};
+    return titles[section];
+}
+
+void QueueModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= QueueTable::COLUMN_COUNT)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> old_to_new;
+    m_table.sort(column, order, preset_loaded(), &old_to_new);
+    apply_permutation(old_to_new);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void QueueModel::apply_permutation(const std::vector<int>& old_to_new)
+{
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from) {
+        const int row = index.row() < int(old_to_new.size()) ? old_to_new[std::size_t(index.row())] : -1;
+        to.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
+    }
+    changePersistentIndexList(from, to);
+}
+
+void QueueModel::rows_changed(int first, int last, int first_column, int last_column)
+{
+    if (first <= last)
+        emit dataChanged(index(first, first_column), index(last, last_column));
+}
+
+void QueueModel::reset_table(QueueTable table)
+{
+    beginResetModel();
+    m_table = std::move(table);
+    endResetModel();
+}
+
+void QueueModel::set_checked(int row, bool checked)
+{
+    if (!m_table.set_checked(row, checked))
+        return;
+    rows_changed(row, row, 0, 0);
+    emit marks_changed();
+}
+
+int QueueModel::set_all_checked(bool checked)
+{
+    const int changed = m_table.set_all_checked(checked);
+    if (changed > 0) {
+        rows_changed(0, m_table.size() - 1, 0, 0);
+        emit marks_changed();
+    }
+    return changed;
+}
+
+int QueueModel::toggle_rows(const std::vector<int>& rows)
+{
+    int first = m_table.size();
+    int last = -1;
+    for (const int row : rows) {
+        m_table.set_checked(row, !m_table.at(row).checked);
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    rows_changed(first, last, 0, 0);
+    if (!rows.empty())
+        emit marks_changed();
+    return int(rows.size());
+}
+
+void QueueModel::set_status(int row, quint8 status, QueueTable::Colour colour)
+{
+    m_table.set_status(row, status, colour);
+    rows_changed(row, row, QueueTable::STATUS_COLUMN, QueueTable::STATUS_COLUMN);
+}
+
+void QueueModel::set_all_statuses(quint8 status, QueueTable::Colour status_colour)
+{
+    for (int row = 0; row < m_table.size(); ++row)
+        m_table.set_status(row, status, status_colour);
+    rows_changed(0, m_table.size() - 1, QueueTable::STATUS_COLUMN, QueueTable::STATUS_COLUMN);
+}
+
+void QueueModel::set_all_colours(QueueTable::Colour status_colour, QueueTable::Colour row_colour, bool unchecked_only)
+{
+    for (int row = 0; row < m_table.size(); ++row) {
+        if (!unchecked_only || !m_table.at(row).checked)
+            m_table.set_colours(row, status_colour, row_colour);
+    }
+    rows_changed(0, m_table.size() - 1, 0, QueueTable::COLUMN_COUNT - 1);
+}
+
+int QueueModel::set_status_and_place(int row, quint8 status, QueueTable::Colour colour, Qt::SortOrder order)
+{
+    const bool in_order = m_table.in_order_of(QueueTable::STATUS_COLUMN, order, preset_loaded());
+    set_status(row, status, colour);
+    if (!in_order) {
+        const QString name = m_table.at(row).name;
+        sort(QueueTable::STATUS_COLUMN, order);
+        return m_table.find(name);
+    }
+    const int place = m_table.sorted_place(row);
+    if (place == row)
+        return row;
+    // Qt counts the destination before the move.
+    beginMoveRows(QModelIndex(), row, row, QModelIndex(), place > row ? place + 1 : place);
+    m_table.move_row(row, place);
+    endMoveRows();
+    return place;
+}
+
+void QueueModel::remove_rows(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    // One change of layout for the whole batch: taking rows out one run at a
+    // time costs the view and the selection a pass over everything per run.
+    emit layoutAboutToBeChanged();
+    std::vector<int> old_to_new;
+    m_table.remove_rows(rows, &old_to_new);
+    apply_permutation(old_to_new);
+    emit layoutChanged();
+}

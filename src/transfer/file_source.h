@@ -1,0 +1,42 @@
+#pragma once
+
+#include "transfer/result.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// Where a serving worker reads file data from. The worker reads through this
+// seam only, so tests and benchmarks can give it storage with a chosen speed,
+// stalls or failures; production reads the file system.
+
+// One file opened for reading, positioned at the offset it was opened at.
+// Destroying it closes the file.
+class FileReader
+{
+public:
+    virtual ~FileReader() = default;
+
+    // Reads up to `len` bytes at the current position and advances past them.
+    // Fewer than `len` only at the end of the file; 0 at the end; a failure
+    // gives its description.
+    virtual Result<std::size_t> read(std::byte* buffer, std::size_t len) = 0;
+};
+
+class FileSource
+{
+public:
+    virtual ~FileSource() = default;
+
+    // Opens `path` for reading from `offset`. An offset past the end is not a
+    // failure: the first read yields nothing. The failure text is what follows
+    // "Cannot open {path}: ".
+    virtual Result<std::unique_ptr<FileReader>> open(const QString& path, std::uint64_t offset) = 0;
+};
+
+// The file system. Only regular files, after following links, are opened, and
+// opening never blocks: a FIFO or a device swapped in under a served name is
+// refused instead of waiting for a writer.
+std::shared_ptr<FileSource> make_disk_file_source();

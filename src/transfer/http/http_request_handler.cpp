@@ -1,0 +1,200 @@
+#include "transfer/http/http_request_handler.h"
+
+#include "transfer/http/file_sender.h"
+#include "transfer/http/http_rules.h"
+#include "transfer/http/http_server.h"
+#include "transfer/utility_functions.h"
+
+#include <QFileInfo>
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_between(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+int percent_of(qint64 part, qint64 whole)
+{
+    return whole > 0 ? int(std::trunc(double(part) / double(whole) * 100.0)) : 0;
+}
+
+} // namespace
+
+DBIRequestHandler::DBIRequestHandler(HttpExchange& exchange, const HttpFileMap& file_map,
+                                     std::shared_ptr<HTTPHandler> signal_emitter)
+    : m_exchange(exchange), m_file_map(file_map), m_emitter(std::move(signal_emitter))
+{ }
+
+void DBIRequestHandler::do_GET()
+{
+    try {
+        const RequestRoute route = route_target(m_exchange.target());
+        if (route.listing) {
+            send_directory_listing(m_file_map);
+            return;
+        }
+        const HttpFileMap::Record* record = m_file_map.find(route.name);
+        if (!record) {
+            m_exchange.send_error(404, QStringLiteral("File not found"));
+            return;
+        }
+        send_file_content(record->orig_name, record->path, *m_emitter);
+    } catch (const std::exception& e) {
+        const QString failure = QString::fromStdString(e.what());
+        print_console_line(QStringLiteral("Server Error: %1").arg(failure));
+        // Once a response has begun, an error reply would only corrupt it.
+        if (m_exchange.head_sent())
+            return;
+        try {
+            m_exchange.send_error(500, QStringLiteral("Internal Server Error: %1").arg(failure));
+        } catch (...) {
+            // The connection is gone; nothing more to tell.
+        }
+    }
+}
+
+void DBIRequestHandler::send_directory_listing(const HttpFileMap& file_map)
+{
+    std::vector<ListingEntry> entries;
+    for (const QString& name : file_map.names) {
+        // Sizes are asked for on every listing; a file that cannot be
+        // asked is left out.
+        const QFileInfo info(file_map.records.value(name).path);
+        if (!info.exists())
+            continue;
+        entries.push_back({name, info.size()});
+    }
+    const QByteArray page = listing_page(std::move(entries));
+    m_exchange.send_head(
+        200, QStringLiteral("OK"),
+        {{"Content-type", "text/html; charset=utf-8"}, {"Content-Length", std::to_string(page.size())}});
+    m_exchange.send_body(page);
+}
+
+void DBIRequestHandler::send_file_content(const QString& name, const QString& path, HTTPHandler& handler)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        m_exchange.send_error(404, QStringLiteral("File not found on disk"));
+        return;
+    }
+    const qint64 size = info.size();
+    const std::string size_text = std::to_string(size);
+
+    const RangeDecision range = decide_range(m_exchange.header("Range"), size);
+    HeaderList headers;
+    switch (range.kind) {
+    case RangeDecision::Kind::invalid:
+        m_exchange.send_error(400, QStringLiteral("Invalid Range Header"));
+        return;
+    case RangeDecision::Kind::unsatisfiable:
+        m_exchange.send_error(416, QStringLiteral("Requested Range Not Satisfiable"),
+                              {{"Content-Range", "bytes */" + size_text}});
+        return;
+    case RangeDecision::Kind::partial:
+        headers.push_back({"Content-Range",
+                           "bytes " + std::to_string(range.start) + "-" + std::to_string(range.end) + "/" + size_text});
+        break;
+    case RangeDecision::Kind::whole:
+        break;
+    }
+    const qint64 start = range.start;
+    const qint64 length = range.end - range.start + 1;
+    headers.insert(headers.end(),
+                   {
+                       {"Content-type", "application/octet-stream"},
+                       {"Content-Length", std::to_string(length)},
+                       {"Accept-Ranges", "bytes"},
+                       {"Cache-Control", "no-cache, no-store, must-revalidate"},
+                   });
+    m_exchange.send_head(
+        range.kind == RangeDecision::Kind::partial ? 206 : 200,
+        range.kind == RangeDecision::Kind::partial ? QStringLiteral("Partial Content") : QStringLiteral("OK"), headers);
+
+    handler.register_file_request(name, size);
+    if (start == 0)
+        emit handler.log_message(LogLevel::info, QStringLiteral("Starting transfer: %1").arg(name));
+
+    qint64 sent = 0;
+    const auto account = [&] { return handler.update_progress(name, start, start + sent); };
+    try {
+        auto opened = FileSender::open(path, start);
+        if (!opened)
+            throw std::runtime_error(opened.error().toStdString());
+        FileSender& sender = **opened;
+
+        qint64 remaining = length;
+        qint64 since_log = 0;
+        const Clock::time_point started = Clock::now();
+        Clock::time_point last_report = started;
+        bool reported = false;
+        const auto report = [&](const HttpProgressTotals& totals, double speed) {
+            return ProgressReport{name,
+                                  totals.unique_bytes_transferred,
+                                  speed,
+                                  totals.total_requested_size,
+                                  totals.requested_files,
+                                  totals.file_unique_bytes,
+                                  size,
+                                  totals.unique_bytes_transferred};
+        };
+        while (remaining > 0) {
+            const FileSender::Piece piece = sender.send(m_exchange.socket(), std::min(PIECE_BYTES, remaining));
+            sent += piece.bytes;
+            since_log += piece.bytes;
+            remaining -= piece.bytes;
+            if (piece.status == FileSender::Status::peer_gone)
+                return; // the console went away: nothing more to account or report
+            if (piece.status == FileSender::Status::failed)
+                throw std::runtime_error(piece.error.toStdString());
+            if (piece.status == FileSender::Status::end_of_file)
+                break;
+
+            if (since_log >= DEBUG_LINE_BYTES) {
+                emit handler.log_message(
+                    LogLevel::debug,
+                    QStringLiteral("Sending %1: %2 MB session...").arg(name).arg(double(sent) / 1048576.0, 0, 'f', 1));
+                since_log = 0;
+            }
+            const Clock::time_point now = Clock::now();
+            if (seconds_between(last_report, now) > REPORT_INTERVAL_S) {
+                const double elapsed = seconds_between(started, now);
+                const double speed = elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0;
+                const HttpProgressTotals totals = account();
+                emit handler.progress_updated(report(totals, speed));
+                emit handler.file_progress(name, percent_of(totals.file_unique_bytes, size));
+                last_report = now;
+                reported = true;
+            }
+        }
+        const HttpProgressTotals totals = account();
+        // A download that was shown in progress is shown at its end too;
+        // otherwise the panel would keep its last figures (98 %, an ETA)
+        // for a file already complete.
+        if (reported) {
+            const double elapsed = seconds_between(started, Clock::now());
+            emit handler.progress_updated(report(totals, elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0));
+        }
+        emit handler.file_progress(name, percent_of(totals.file_unique_bytes, size));
+        if (double(totals.file_unique_bytes) >= double(size) * 0.99) {
+            emit handler.transfer_complete(name);
+            emit handler.log_message(LogLevel::success, QStringLiteral("Finished sending: %1").arg(name));
+        }
+    } catch (const std::exception& e) {
+        emit handler.log_message(LogLevel::error,
+                                 QStringLiteral("Error serving %1: %2").arg(name, QString::fromStdString(e.what())));
+    }
+}
+
+QString DBIRequestHandler::format_size(qint64 size)
+{
+    return listing_size_text(size);
+}

@@ -1,0 +1,29 @@
+#include "transfer/http/network_source.h"
+
+#include <QHostAddress>
+
+QString server_url(const QString& address, int port)
+{
+    return QStringLiteral("http://%1:%2/").arg(address).arg(port);
+}
+
+QString dbi_config_line(const QString& address, int port)
+{
+    return QStringLiteral("Corvane=ApacheHTTP|%1").arg(server_url(address, port));
+}
+
+bool reachable_address(const QString& address)
+{
+    return !QHostAddress(address).isLoopback();
+}
+
+QStringList server_started_lines(const QString& address, int port)
+{
+    if (!reachable_address(address))
+        return {QStringLiteral("HTTP server listening on port %1, but this computer has no local network address: "
+                               "connect it to the console's network to serve")
+                    .arg(port)};
+    return {
+        QStringLiteral("HTTP server running at %1").arg(server_url(address, port)),
+        QStringLiteral("In DBI's dbi.config, under [Network sources], add: %1").arg(dbi_config_line(address, port))};
+}
