@@ -10,6 +10,7 @@
 // Also: a 2 s storage stall in the middle of a range must cost 2 s and keep
 // the link.
 
+#include "support/discarding_console.h"
 #include "support/slow_file_source.h"
 #include "transfer/usb/dbi_protocol.h"
 #include "transfer/usb/usb_handler.h"
@@ -33,90 +34,6 @@ namespace {
 
 constexpr std::uint64_t MiB = 1048576;
 
-// DBI's side, generated on the worker's thread: a FILE_RANGE for every range
-// of the file, then EXIT. Data writes take the cable's time, one after
-// another; headers cost nothing.
-class CableConsole final : public UsbDevice
-{
-public:
-    CableConsole(std::uint64_t file_size, std::uint32_t range_size, microseconds per_mib,
-                 std::shared_ptr<std::uint64_t> data_bytes)
-        : m_data_bytes(std::move(data_bytes)), m_file_size(file_size), m_range_size(range_size), m_per_mib(per_mib)
-    { }
-
-    UsbTransferResult read(std::byte* buffer, std::size_t max_len, int) override
-    {
-        if (m_in.empty())
-            next_command();
-        const QByteArray front = m_in.front();
-        m_in.pop_front();
-        const std::size_t n = std::min(max_len, std::size_t(front.size()));
-        std::memcpy(buffer, front.constData(), n);
-        UsbTransferResult result;
-        result.transferred = n;
-        return result;
-    }
-
-    UsbTransferResult write(const std::byte*, std::size_t len, int timeout_ms) override
-    {
-        UsbTransferResult result;
-        result.transferred = len;
-        if (len == HEADER_SIZE)
-            return result;
-        const auto cost = duration_cast<steady_clock::duration>(m_per_mib * double(len) / double(MiB));
-        m_free_at = std::max(m_free_at, steady_clock::now()) + cost;
-        if (m_free_at - steady_clock::now() > milliseconds(timeout_ms)) {
-            // Not expected here: slices are far longer than a 1 MiB write.
-            result.error = UsbError::timeout;
-            result.transferred = 0;
-            m_free_at -= cost;
-            return result;
-        }
-        std::this_thread::sleep_until(m_free_at);
-        *m_data_bytes += len;
-        return result;
-    }
-
-private:
-    void next_command()
-    {
-        if (m_offset >= m_file_size) {
-            m_in.push_back(header_bytes(CMD_TYPE_REQUEST, CMD_ID_EXIT, 0));
-            return;
-        }
-        const auto size = std::uint32_t(std::min<std::uint64_t>(m_range_size, m_file_size - m_offset));
-        const QByteArray body = build_file_range_body(size, m_offset, QStringLiteral("big.nsp"));
-        m_in.push_back(header_bytes(CMD_TYPE_REQUEST, CMD_ID_FILE_RANGE, std::uint32_t(body.size())));
-        m_in.push_back(body);
-        m_in.push_back(QByteArray(16, '\0'));
-        m_offset += size;
-    }
-
-    std::shared_ptr<std::uint64_t> m_data_bytes;
-    std::uint64_t m_file_size;
-    std::uint32_t m_range_size;
-    microseconds m_per_mib;
-    std::uint64_t m_offset = 0;
-    steady_clock::time_point m_free_at{};
-    std::deque<QByteArray> m_in;
-};
-
-class OneDeviceBackend final : public UsbBackend
-{
-public:
-    explicit OneDeviceBackend(std::unique_ptr<UsbDevice> device) : m_device(std::move(device)) { }
-    OpenResult open_console(const std::function<void()>&) override
-    {
-        OpenResult result;
-        result.status = m_device ? OpenStatus::opened : OpenStatus::not_found;
-        result.device = std::move(m_device);
-        return result;
-    }
-
-private:
-    std::unique_ptr<UsbDevice> m_device;
-};
-
 struct Run
 {
     double seconds = 0;
@@ -129,8 +46,9 @@ Run serve(const QString& path, std::uint64_t file_size, std::uint32_t range, mic
           microseconds cable_per_mib, int stall_at_read = -1)
 {
     auto data_bytes = std::make_shared<std::uint64_t>(0);
-    auto backend = std::make_shared<OneDeviceBackend>(
-        std::make_unique<CableConsole>(file_size, range, cable_per_mib, data_bytes));
+    auto backend = std::make_shared<OneDeviceBackend>(std::make_unique<DiscardingConsole>(
+        std::vector<DiscardingConsole::File>{{QStringLiteral("big.nsp"), file_size}}, 1, range,
+        std::make_shared<std::uint64_t>(0), cable_per_mib, data_bytes));
     auto storage = std::make_shared<SlowFileSource>(storage_per_mib);
     if (stall_at_read >= 0)
         storage->stall_read(stall_at_read, milliseconds(2000));

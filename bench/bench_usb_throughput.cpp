@@ -4,6 +4,7 @@
 //
 //   bench_usb_throughput [file GiB = 0.5] [passes = 16] [range MiB = 8] [rounds = 7]
 
+#include "support/discarding_console.h"
 #include "transfer/usb/dbi_protocol.h"
 #include "transfer/usb/usb_handler.h"
 
@@ -34,83 +35,6 @@ double cpu_seconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// DBI's side, generated on demand on the worker's own thread: a FILE_RANGE for
-// every range of every pass, then EXIT. Data is dropped as it arrives.
-class DiscardingConsole final : public UsbDevice
-{
-public:
-    DiscardingConsole(QString name, std::uint64_t file_size, int passes, std::uint32_t range_size,
-                      std::shared_ptr<std::uint64_t> written)
-        : m_written(std::move(written)), m_name(std::move(name)), m_file_size(file_size), m_passes(passes),
-          m_range_size(range_size)
-    { }
-
-    UsbTransferResult read(std::byte* buffer, std::size_t max_len, int) override
-    {
-        if (m_in.empty())
-            next_command();
-        QByteArray& front = m_in.front();
-        const std::size_t n = std::min(max_len, std::size_t(front.size()));
-        std::memcpy(buffer, front.constData(), n);
-        m_in.pop_front();
-        UsbTransferResult result;
-        result.transferred = n;
-        return result;
-    }
-
-    UsbTransferResult write(const std::byte*, std::size_t len, int) override
-    {
-        *m_written += len;
-        UsbTransferResult result;
-        result.transferred = len;
-        return result;
-    }
-
-private:
-    void next_command()
-    {
-        if (m_pass >= m_passes) {
-            m_in.push_back(header_bytes(CMD_TYPE_REQUEST, CMD_ID_EXIT, 0));
-            return;
-        }
-        const std::uint32_t size = std::uint32_t(std::min<std::uint64_t>(m_range_size, m_file_size - m_offset));
-        const QByteArray body = build_file_range_body(size, m_offset, m_name);
-        m_in.push_back(header_bytes(CMD_TYPE_REQUEST, CMD_ID_FILE_RANGE, std::uint32_t(body.size())));
-        m_in.push_back(body);
-        m_in.push_back(QByteArray(16, '\0'));
-        m_offset += size;
-        if (m_offset >= m_file_size) {
-            m_offset = 0;
-            ++m_pass;
-        }
-    }
-
-    std::shared_ptr<std::uint64_t> m_written;
-    QString m_name;
-    std::uint64_t m_file_size;
-    int m_passes;
-    std::uint32_t m_range_size;
-    int m_pass = 0;
-    std::uint64_t m_offset = 0;
-    std::deque<QByteArray> m_in;
-};
-
-class OneDeviceBackend final : public UsbBackend
-{
-public:
-    explicit OneDeviceBackend(std::unique_ptr<UsbDevice> device) : m_device(std::move(device)) { }
-    OpenResult open_console(const std::function<void()>&) override
-    {
-        OpenResult result;
-        result.status = m_device ? OpenStatus::opened : OpenStatus::not_found;
-        result.device = std::move(m_device);
-        return result;
-    }
-
-private:
-    std::unique_ptr<UsbDevice> m_device;
-};
-
 struct Figures
 {
     double seconds = 0;
@@ -123,7 +47,7 @@ struct Figures
 Figures read_and_write(const QString& path, std::uint64_t file_size, int passes)
 {
     auto written = std::make_shared<std::uint64_t>(0);
-    DiscardingConsole console(QString(), 0, 0, 0, written);
+    DiscardingConsole console({}, 0, 0, written);
     auto buffer = std::make_unique<std::byte[]>(BUFFER_SEGMENT_DATA_SIZE);
     Figures figures;
     const double cpu0 = cpu_seconds();
@@ -162,8 +86,8 @@ Figures run_worker(const QString& path, std::uint64_t file_size, int passes, std
                    bool with_receiver, std::uint64_t& reports)
 {
     auto written = std::make_shared<std::uint64_t>(0);
-    auto device
-        = std::make_unique<DiscardingConsole>(QStringLiteral("big.nsp"), file_size, passes, range_size, written);
+    auto device = std::make_unique<DiscardingConsole>(
+        std::vector<DiscardingConsole::File>{{QStringLiteral("big.nsp"), file_size}}, passes, range_size, written);
     auto backend = std::make_shared<OneDeviceBackend>(std::move(device));
     USBHandler handler(FileList{{"big.nsp", path}}, backend);
     // Reports go to this thread as queued calls, as they do to the window.

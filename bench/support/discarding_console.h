@@ -7,17 +7,20 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
 // DBI's side, generated on demand on the worker's own thread: a FILE_RANGE for
 // every range of every file, `passes` times over, then EXIT. Data is dropped
-// as it arrives, so the console costs next to nothing and the host runs flat
-// out.
+// as it arrives. With no cable time the console costs next to nothing and the
+// host runs flat out; with one, each data write takes that long per MiB, one
+// after another, like a cable of that speed (headers cost nothing).
 class DiscardingConsole final : public UsbDevice
 {
 public:
@@ -27,9 +30,14 @@ public:
         std::uint64_t size = 0;
     };
 
+    // `written` counts every byte the host wrote, `data_bytes` (when given)
+    // the bytes of data writes only.
     DiscardingConsole(std::vector<File> files, int passes, std::uint32_t range_size,
-                      std::shared_ptr<std::uint64_t> written)
-        : m_written(std::move(written)), m_files(std::move(files)), m_passes(passes), m_range_size(range_size)
+                      std::shared_ptr<std::uint64_t> written,
+                      std::chrono::microseconds cable_per_mib = std::chrono::microseconds(0),
+                      std::shared_ptr<std::uint64_t> data_bytes = nullptr)
+        : m_written(std::move(written)), m_data_bytes(std::move(data_bytes)), m_files(std::move(files)),
+          m_passes(passes), m_range_size(range_size), m_cable_per_mib(cable_per_mib)
     { }
 
     UsbTransferResult read(std::byte* buffer, std::size_t max_len, int) override
@@ -45,11 +53,29 @@ public:
         return result;
     }
 
-    UsbTransferResult write(const std::byte*, std::size_t len, int) override
+    UsbTransferResult write(const std::byte*, std::size_t len, int timeout_ms) override
     {
-        *m_written += len;
+        using namespace std::chrono;
         UsbTransferResult result;
         result.transferred = len;
+        *m_written += len;
+        if (len == dbi_protocol::HEADER_SIZE)
+            return result;
+        if (m_cable_per_mib.count() > 0) {
+            const auto cost = duration_cast<steady_clock::duration>(m_cable_per_mib * double(len) / 1048576.0);
+            m_free_at = std::max(m_free_at, steady_clock::now()) + cost;
+            if (m_free_at - steady_clock::now() > milliseconds(timeout_ms)) {
+                // Not expected: a write's time limit is far longer than 1 MiB takes.
+                m_free_at -= cost;
+                *m_written -= len;
+                result.error = UsbError::timeout;
+                result.transferred = 0;
+                return result;
+            }
+            std::this_thread::sleep_until(m_free_at);
+        }
+        if (m_data_bytes)
+            *m_data_bytes += len;
         return result;
     }
 
@@ -83,9 +109,12 @@ private:
     }
 
     std::shared_ptr<std::uint64_t> m_written;
+    std::shared_ptr<std::uint64_t> m_data_bytes;
     std::vector<File> m_files;
     int m_passes;
     std::uint32_t m_range_size;
+    std::chrono::microseconds m_cable_per_mib;
+    std::chrono::steady_clock::time_point m_free_at{};
     int m_pass = 0;
     std::size_t m_file = 0;
     std::uint64_t m_offset = 0;
