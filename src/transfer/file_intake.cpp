@@ -58,28 +58,37 @@ QString left_out_message(const LeftOut& file)
 
 namespace {
 
-// Qt does not list names that are not valid UTF-8 at all, so they are looked
-// for in the raw listing. Only where the file system holds names as bytes.
-void find_undecodable(const QString& folder, QList<LeftOut>& left_out)
+// The entries of `folder`. Where the file system holds names as bytes the
+// folder is read directly: Qt leaves names that are not valid UTF-8 out of
+// its listing (and from Qt 6.8 on ends the whole listing at the first one),
+// so such names are found here and go to `left_out` when they are worth a
+// word: an install file, or a folder whose files go unseen.
+QFileInfoList list_entries(const QString& folder, QList<LeftOut>* left_out)
 {
     namespace fs = std::filesystem;
     if constexpr (std::is_same_v<fs::path::value_type, char>) {
+        QFileInfoList entries;
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
         std::error_code error;
-        fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
+        fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()),
+                                  fs::directory_options::skip_permission_denied, error);
         for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
             const std::string raw = it->path().filename().native();
-            // Plain ASCII, the common case, is valid UTF-8 as it stands.
-            if (std::all_of(raw.cbegin(), raw.cend(), [](char c) { return (c & 0x80) == 0; }))
-                continue;
             QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString name = decode(QByteArrayView(raw.data(), qsizetype(raw.size())));
-            if (!decode.hasError())
+            if (decode.hasError()) {
+                std::error_code kind_error;
+                if (left_out && (is_supported_file(name) || it->is_directory(kind_error)))
+                    left_out->append({prefix + name, NOT_UTF8});
                 continue;
-            std::error_code kind_error;
-            // An install file, or a folder whose files go unseen, is worth a word.
-            if (is_supported_file(name) || it->is_directory(kind_error))
-                left_out.append({QDir(folder).filePath(name), NOT_UTF8});
+            }
+            entries.append(QFileInfo(prefix + name));
         }
+        return entries;
+    } else {
+        (void)left_out;
+        return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::NoSort);
     }
 }
 
@@ -90,10 +99,7 @@ void walk_into(const QString& folder, QStringList& out, QList<LeftOut>* left_out
     QDir dir(folder);
     if (!dir.isReadable())
         return;
-    const QFileInfoList entries
-        = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    if (left_out)
-        find_undecodable(folder, *left_out);
+    const QFileInfoList entries = list_entries(folder, left_out);
     QList<QString> sub_folders;
     for (const QFileInfo& info : entries) {
         const QString name = info.fileName();
