@@ -64,6 +64,9 @@ private:
         if (!write_file(path))
             return nullptr;
         window->handle_external_files(path);
+        // Intake fills the table from its own thread.
+        if (!QTest::qWaitFor([&window] { return row_cell(*window, QStringLiteral("game.nsp"), 1).isValid(); }))
+            return nullptr;
         window->progress_delegate->set_progress(QStringLiteral("game.nsp"), 100);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
