@@ -73,15 +73,15 @@ RangeDecision decide_range(std::string_view value, qint64 size)
     if (value.empty())
         return {Kind::whole, 0, size - 1};
 
-    const auto unit_and_spec = split(value, '=');
-    if (unit_and_spec.size() != 2)
+    const auto unit_and_bounds = split(value, '=');
+    if (unit_and_bounds.size() != 2)
         return {Kind::invalid};
-    const std::string_view spec = unit_and_spec[1];
+    const std::string_view bounds_text = unit_and_bounds[1];
 
     qint64 start = 0;
     qint64 end = size - 1;
-    if (spec.find('-') != std::string_view::npos) {
-        const auto bounds = split(spec, '-');
+    if (bounds_text.find('-') != std::string_view::npos) {
+        const auto bounds = split(bounds_text, '-');
         if (bounds.size() != 2)
             return {Kind::invalid};
         std::optional<qint64> first;
