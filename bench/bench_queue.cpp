@@ -13,6 +13,7 @@
 #include "gui/main_window.h"
 #include "gui/queue_model.h"
 #include "gui/widgets.h"
+#include "support/lateness_probe.h"
 #include "transfer/file_intake.h"
 #include "transfer/utility_functions.h"
 
@@ -75,41 +76,6 @@ double timed(QAbstractItemView* view, const std::function<void()>& work)
     view->viewport()->repaint();
     return ms(timer);
 }
-
-// The worst lateness of a 10 ms timer while `done` is false; the event loop runs meanwhile.
-class LatenessProbe
-{
-public:
-    LatenessProbe()
-    {
-        m_timer.setInterval(10);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            const double now = ms(m_clock);
-            m_worst = std::max(m_worst, now - m_last - 10.0);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_worst = 0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        m_timer.stop();
-        // The stretch since the last tick counts as lateness too.
-        return std::max(m_worst, ms(m_clock) - m_last - 10.0);
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    double m_last = 0;
-    double m_worst = 0;
-};
 
 QString library_name(int i)
 {
@@ -381,7 +347,7 @@ int look(const QString& dir, int rows)
     QTemporaryDir settings;
     if (!make_library(library.path(), rows, rows))
         return 1;
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         MainWindow window(settings.filePath(theme));
         window.apply_theme(theme);
         window.resize(1280, 900);

@@ -7,6 +7,7 @@
 //   bench_window_responsiveness [files = 200] [file MiB = 64] [range MiB = 8] [rounds = 3]
 
 #include "support/discarding_console.h"
+#include "support/lateness_probe.h"
 
 #include "gui/dialog_provider.h"
 #include "gui/file_operations.h"
@@ -56,50 +57,6 @@ public:
     qint64 summary_ns = -1;
 };
 
-// The largest lateness of a 10 ms timer while it runs.
-class LatenessProbe final
-{
-public:
-    LatenessProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            const qint64 late = now - m_last - 10'000'000;
-            m_worst = std::max(m_worst, late);
-            m_lates.push_back(late);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_worst = 0;
-        m_lates.clear();
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    void stop() { m_timer.stop(); }
-    double worst_ms() const { return double(m_worst) / 1e6; }
-    double percentile_ms(double p) const
-    {
-        if (m_lates.empty())
-            return 0;
-        std::vector<qint64> sorted = m_lates;
-        std::sort(sorted.begin(), sorted.end());
-        return double(sorted[std::size_t(p * double(sorted.size() - 1))]) / 1e6;
-    }
-    std::size_t ticks() const { return m_lates.size(); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_worst = 0;
-    std::vector<qint64> m_lates;
-};
-
 struct Round
 {
     double seconds = 0;
@@ -117,8 +74,7 @@ void idle_for(LatenessProbe& probe, qint64 ms, Round& round)
     QTimer::singleShot(int(ms), &loop, &QEventLoop::quit);
     probe.start();
     loop.exec();
-    probe.stop();
-    round.idle_worst_ms = probe.worst_ms();
+    round.idle_worst_ms = probe.stop();
 }
 
 Round run_round(MainWindow& window, BenchDialogs& dialogs, const std::vector<DiscardingConsole::File>& files,
@@ -149,12 +105,11 @@ Round run_round(MainWindow& window, BenchDialogs& dialogs, const std::vector<Dis
         [&] { worker_end_ns = dialogs.clock.nsecsElapsed(); }, Qt::DirectConnection);
     QTimer::singleShot(600'000, &loop, &QEventLoop::quit);
     loop.exec();
-    probe.stop();
+    round.worst_ms = probe.stop();
     dialogs.loop = nullptr;
 
     round.completed = dialogs.summary_title == QStringLiteral("Complete");
     round.seconds = double(dialogs.summary_ns) / 1e9;
-    round.worst_ms = probe.worst_ms();
     round.p99_ms = probe.percentile_ms(0.99);
     // From the worker's end to the summary box: what piled up in the queue.
     round.drain_ms = worker_end_ns >= 0 ? double(dialogs.summary_ns - worker_end_ns) / 1e6 : -1;
