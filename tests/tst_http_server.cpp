@@ -1,5 +1,6 @@
 #include "support/http_client.h"
 #include "support/temp_files.h"
+#include "transfer/http/file_sender.h"
 #include "transfer/http/http_handler.h"
 #include "transfer/http/http_server.h"
 #include "transfer/http/local_address.h"
@@ -11,12 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace asio = boost::asio;
@@ -497,6 +500,71 @@ private slots:
         QCOMPARE(totals.requested_files, 1);
         for (const ProgressReport& r : session.recorder->reports)
             QVERIFY(r.current_file_bytes <= size);
+    }
+
+    // Both ways a file reaches the socket: every byte of the range in order,
+    // no byte past it, and a file that shrinks mid-way ends the stream with
+    // exactly what was there.
+    void fileSenderRoutes_data()
+    {
+        QTest::addColumn<FileSender::Route>("route");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<qint64>("shrink_to"); // after the first piece; -1: never
+        const qint64 size = 3 * 1048576 + 5; // more than one refill of a megabyte pipe
+        for (const auto& [route, label] :
+             {std::pair{FileSender::Route::fastest, "fastest"}, std::pair{FileSender::Route::fallback, "fallback"}}) {
+            const QByteArray name(label);
+            QTest::newRow(name + " whole") << route << qint64(0) << size << qint64(-1);
+            QTest::newRow(name + " middle") << route << qint64(1000) << qint64(2 * 1048576 + 3) << qint64(-1);
+            QTest::newRow(name + " shrinks") << route << qint64(0) << size << qint64(1048576 + 7);
+        }
+    }
+
+    void fileSenderRoutes()
+    {
+        QFETCH(FileSender::Route, route);
+        QFETCH(qint64, start);
+        QFETCH(qint64, length);
+        QFETCH(qint64, shrink_to);
+        TestFiles files;
+        const QByteArray content = files.add("a.nsp", 3 * 1048576 + 5, 11);
+
+        asio::io_context io;
+        tcp::acceptor acceptor(io, {asio::ip::make_address_v4("127.0.0.1"), 0});
+        tcp::socket client(io);
+        client.connect(acceptor.local_endpoint());
+        tcp::socket server = acceptor.accept();
+        auto received = std::async(std::launch::async, [&client] {
+            QByteArray bytes;
+            char chunk[65536];
+            boost::system::error_code ec;
+            while (!ec) {
+                const std::size_t n = client.read_some(asio::buffer(chunk), ec);
+                bytes.append(chunk, qsizetype(n));
+            }
+            return bytes;
+        });
+
+        auto opened = FileSender::open(files.path("a.nsp"), start, length, route);
+        QVERIFY(opened);
+        qint64 sent = 0;
+        FileSender::Status status = FileSender::Status::ok;
+        while (sent < length && status == FileSender::Status::ok) {
+            const FileSender::Piece piece = (*opened)->send(server, std::min<qint64>(131072, length - sent));
+            sent += piece.bytes;
+            status = piece.status;
+            if (shrink_to >= 0 && sent == 131072)
+                QVERIFY(QFile::resize(files.path("a.nsp"), shrink_to));
+        }
+        server.close();
+        const QByteArray bytes = received.get();
+
+        const qint64 expected = shrink_to < 0 ? length : shrink_to - start;
+        QCOMPARE(status, shrink_to < 0 ? FileSender::Status::ok : FileSender::Status::end_of_file);
+        QCOMPARE(sent, expected);
+        QCOMPARE(bytes.size(), expected);
+        QVERIFY(bytes == content.mid(start, expected));
     }
 
     void clientLeavingMidDownload()

@@ -28,10 +28,32 @@ public:
         QString error; // for `failed`
     };
 
-    // The file opened for reading at `start`, or why it could not be.
-    static Result<std::shared_ptr<FileSender>> open(const QString& path, qint64 start);
+    // How the bytes travel: the fastest way the system offers, or the plain
+    // one it falls back to when that cannot be had (chosen by tests).
+    enum class Route { fastest, fallback };
+
+    // The file opened for reading `length` bytes from `start`, or why it
+    // could not be.
+    static Result<std::shared_ptr<FileSender>> open(const QString& path, qint64 start, qint64 length,
+                                                    Route route = Route::fastest);
     virtual ~FileSender() = default;
 
     // Sends up to `count` bytes, the next ones of the file.
     virtual Piece send(boost::asio::ip::tcp::socket& socket, qint64 count) = 0;
+};
+
+// While it lives, the socket holds back segments that are not yet full, so a
+// download's head and body leave in full segments instead of a short one
+// after every piece (about a fifth of a fast link's throughput on loopback).
+// Leaving sends whatever is still held.
+class SocketCork
+{
+public:
+    explicit SocketCork(boost::asio::ip::tcp::socket& socket);
+    ~SocketCork();
+    SocketCork(const SocketCork&) = delete;
+    SocketCork& operator=(const SocketCork&) = delete;
+
+private:
+    [[maybe_unused]] boost::asio::ip::tcp::socket& m_socket; // unused where nothing is held back
 };

@@ -43,10 +43,15 @@ private:
 
 } // namespace
 
-Result<std::shared_ptr<FileSender>> FileSender::open(const QString& path, qint64 start)
+Result<std::shared_ptr<FileSender>> FileSender::open(const QString& path, qint64 start, qint64, Route)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly) || !file->seek(start))
         return Result<std::shared_ptr<FileSender>>::failure(QStringLiteral("%1: '%2'").arg(file->errorString(), path));
     return std::shared_ptr<FileSender>(std::make_shared<BufferedSender>(std::move(file)));
 }
+
+// Elsewhere every piece is one large write, which fills its segments anyway.
+SocketCork::SocketCork(boost::asio::ip::tcp::socket& socket) : m_socket(socket) { }
+
+SocketCork::~SocketCork() = default;

@@ -115,6 +115,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
                        {"Accept-Ranges", "bytes"},
                        {"Cache-Control", "no-cache, no-store, must-revalidate"},
                    });
+    const SocketCork cork(m_exchange.socket());
     m_exchange.send_head(
         range.kind == RangeDecision::Kind::partial ? 206 : 200,
         range.kind == RangeDecision::Kind::partial ? QStringLiteral("Partial Content") : QStringLiteral("OK"), headers);
@@ -125,8 +126,17 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
 
     qint64 sent = 0;
     const auto account = [&] { return handler.update_progress(name, start, start + sent); };
+    // Debug lines leave with the next progress report rather than one by
+    // one: a fast download passes 10 MiB every few milliseconds, and waking
+    // the receiving thread for each line takes time from the sending core.
+    QStringList held_lines;
+    const auto release_lines = [&] {
+        for (const QString& line : std::as_const(held_lines))
+            emit handler.log_message(LogLevel::debug, line);
+        held_lines.clear();
+    };
     try {
-        auto opened = FileSender::open(path, start);
+        auto opened = FileSender::open(path, start, length);
         if (!opened)
             throw std::runtime_error(opened.error().toStdString());
         FileSender& sender = **opened;
@@ -151,21 +161,23 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
             sent += piece.bytes;
             since_log += piece.bytes;
             remaining -= piece.bytes;
-            if (piece.status == FileSender::Status::peer_gone)
+            if (piece.status == FileSender::Status::peer_gone) {
+                release_lines();
                 return; // the console went away: nothing more to account or report
+            }
             if (piece.status == FileSender::Status::failed)
                 throw std::runtime_error(piece.error.toStdString());
             if (piece.status == FileSender::Status::end_of_file)
                 break;
 
             if (since_log >= DEBUG_LINE_BYTES) {
-                emit handler.log_message(
-                    LogLevel::debug,
+                held_lines.append(
                     QStringLiteral("Sending %1: %2 MB session...").arg(name).arg(double(sent) / 1048576.0, 0, 'f', 1));
                 since_log = 0;
             }
             const Clock::time_point now = Clock::now();
             if (seconds_between(last_report, now) > REPORT_INTERVAL_S) {
+                release_lines();
                 const double elapsed = seconds_between(started, now);
                 const double speed = elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0;
                 const HttpProgressTotals totals = account();
@@ -175,6 +187,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
                 reported = true;
             }
         }
+        release_lines();
         const HttpProgressTotals totals = account();
         // A download that was shown in progress is shown at its end too;
         // otherwise the panel would keep its last figures (98 %, an ETA)
@@ -189,6 +202,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
             emit handler.log_message(LogLevel::success, QStringLiteral("Finished sending: %1").arg(name));
         }
     } catch (const std::exception& e) {
+        release_lines();
         emit handler.log_message(LogLevel::error,
                                  QStringLiteral("Error serving %1: %2").arg(name, QString::fromStdString(e.what())));
     }
