@@ -77,6 +77,21 @@ void HTTPHandler::register_file_request(const QString& name, qint64 file_size)
     total_requested_size += file_size;
 }
 
+void HTTPHandler::post_report(DownloadReport report)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, report = std::move(report)] {
+            for (const QString& line : report.debug_lines)
+                emit log_message(LogLevel::debug, line);
+            if (report.progress)
+                emit progress_updated(*report.progress);
+            if (!report.name.isEmpty())
+                emit file_progress(report.name, report.percent);
+        },
+        Qt::QueuedConnection);
+}
+
 HttpProgressTotals HTTPHandler::update_progress(const QString& name, qint64 start, qint64 end)
 {
     const std::lock_guard guard(lock);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class ThreadingHTTPServer;
@@ -46,6 +47,15 @@ struct HttpProgressTotals
     int requested_files = 0;
 };
 
+// What a download has to tell at one of its reports.
+struct DownloadReport
+{
+    QStringList debug_lines;
+    std::optional<ProgressReport> progress;
+    QString name; // the file whose percentage follows; none when empty
+    int percent = 0;
+};
+
 // The worker of an HTTP session: runs the listener on its own thread and
 // holds what the session's requests share: the file map, the byte accounting
 // and the signals. Connection threads share ownership of it, so it must be
@@ -69,6 +79,11 @@ public:
 
     void register_file_request(const QString& name, qint64 file_size);
     HttpProgressTotals update_progress(const QString& name, qint64 start, qint64 end);
+    // Emits a report's signals on this object's own thread, all in one
+    // queued event: a signal queued on its own from a connection thread
+    // wakes that thread each time, and the woken thread takes the sending
+    // core from the download for a moment.
+    void post_report(DownloadReport report);
 
     // Closes the listener and waits for the server thread, not for downloads
     // in progress; never hangs, also while the listener is being set up.

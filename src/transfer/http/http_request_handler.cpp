@@ -11,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -126,14 +127,12 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
 
     qint64 sent = 0;
     const auto account = [&] { return handler.update_progress(name, start, start + sent); };
-    // Debug lines leave with the next progress report rather than one by
-    // one: a fast download passes 10 MiB every few milliseconds, and waking
-    // the receiving thread for each line takes time from the sending core.
+    // Debug lines leave with the next report rather than one by one: a fast
+    // download passes 10 MiB every few milliseconds.
     QStringList held_lines;
     const auto release_lines = [&] {
-        for (const QString& line : std::as_const(held_lines))
-            emit handler.log_message(LogLevel::debug, line);
-        held_lines.clear();
+        if (!held_lines.isEmpty())
+            handler.post_report({std::exchange(held_lines, {}), std::nullopt, {}, 0});
     };
     try {
         auto opened = FileSender::open(path, start, length);
@@ -177,26 +176,26 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
             }
             const Clock::time_point now = Clock::now();
             if (seconds_between(last_report, now) > REPORT_INTERVAL_S) {
-                release_lines();
                 const double elapsed = seconds_between(started, now);
                 const double speed = elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0;
                 const HttpProgressTotals totals = account();
-                emit handler.progress_updated(report(totals, speed));
-                emit handler.file_progress(name, percent_of(totals.file_unique_bytes, size));
+                handler.post_report({std::exchange(held_lines, {}), report(totals, speed), name,
+                                     percent_of(totals.file_unique_bytes, size)});
                 last_report = now;
                 reported = true;
             }
         }
-        release_lines();
         const HttpProgressTotals totals = account();
         // A download that was shown in progress is shown at its end too;
         // otherwise the panel would keep its last figures (98 %, an ETA)
         // for a file already complete.
+        std::optional<ProgressReport> last;
         if (reported) {
             const double elapsed = seconds_between(started, Clock::now());
-            emit handler.progress_updated(report(totals, elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0));
+            last = report(totals, elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0);
         }
-        emit handler.file_progress(name, percent_of(totals.file_unique_bytes, size));
+        handler.post_report(
+            {std::exchange(held_lines, {}), std::move(last), name, percent_of(totals.file_unique_bytes, size)});
         if (double(totals.file_unique_bytes) >= double(size) * 0.99) {
             emit handler.transfer_complete(name);
             emit handler.log_message(LogLevel::success, QStringLiteral("Finished sending: %1").arg(name));
