@@ -6,6 +6,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 
 namespace {
 
+#ifndef Q_OS_UNIX
 class DiskFileReader final : public FileReader
 {
 public:
@@ -38,6 +40,74 @@ public:
 private:
     std::unique_ptr<QFile> m_file;
 };
+#endif
+
+#ifdef Q_OS_UNIX
+// A regular file read by position, which can also tell whether a read would
+// wait for the storage.
+class PosixFileReader final : public FileReader
+{
+public:
+    PosixFileReader(int fd, std::uint64_t offset) : m_fd(fd), m_offset(offset) { }
+    ~PosixFileReader() override { ::close(m_fd); }
+    PosixFileReader(const PosixFileReader&) = delete;
+    PosixFileReader& operator=(const PosixFileReader&) = delete;
+
+    Result<std::size_t> read(std::byte* buffer, std::size_t len) override
+    {
+        std::size_t done = 0;
+        while (done < len) {
+            const ssize_t n = ::pread(m_fd, buffer + done, len - done, off_t(m_offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return Result<std::size_t>::failure(QString::fromLocal8Bit(std::strerror(errno)));
+            if (n == 0)
+                break;
+            done += std::size_t(n);
+        }
+        m_offset += done;
+        return done;
+    }
+
+    std::optional<std::size_t> read_at_once(std::byte* buffer, std::size_t len) override
+    {
+#ifdef RWF_NOWAIT
+        if (!m_nowait_works)
+            return std::nullopt;
+        iovec piece{buffer, len};
+        const ssize_t n = ::preadv2(m_fd, &piece, 1, off_t(m_offset), RWF_NOWAIT);
+        if (n < 0) {
+            // EAGAIN: not all in memory. Anything else (a system or file
+            // system without the flag): leave every read to read().
+            if (errno != EAGAIN)
+                m_nowait_works = false;
+            return std::nullopt;
+        }
+        // Fewer bytes than asked are only whole at the end of the file;
+        // elsewhere the rest is still on the storage.
+        if (std::size_t(n) < len) {
+            struct stat st
+            {
+            };
+            if (::fstat(m_fd, &st) != 0 || m_offset + std::uint64_t(n) < std::uint64_t(st.st_size))
+                return std::nullopt;
+        }
+        m_offset += std::uint64_t(n);
+        return std::size_t(n);
+#else
+        Q_UNUSED(buffer);
+        Q_UNUSED(len);
+        return std::nullopt;
+#endif
+    }
+
+private:
+    int m_fd;
+    std::uint64_t m_offset;
+    bool m_nowait_works = true;
+};
+#endif
 
 const QString NOT_REGULAR = QStringLiteral("not a regular file");
 
@@ -52,7 +122,6 @@ public:
         if (!QFileInfo(path).isFile())
             return R::failure(QFileInfo::exists(path) ? NOT_REGULAR : QStringLiteral("No such file or directory"));
 
-        auto file = std::make_unique<QFile>(path);
 #ifdef Q_OS_UNIX
         // The name may change between the check and the open: open without
         // waiting, then check what was opened.
@@ -66,22 +135,20 @@ public:
             ::close(fd);
             return R::failure(NOT_REGULAR);
         }
-        // Unbuffered: the bytes go from the file straight into the caller's buffer.
-        if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            return R::failure(file->errorString());
-        }
+        return std::unique_ptr<FileReader>(std::make_unique<PosixFileReader>(fd, offset));
 #else
+        auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return R::failure(file->errorString());
-#endif
         if (offset < std::uint64_t(file->size()) && !file->seek(qint64(offset)))
             return R::failure(QStringLiteral("cannot seek to %1: %2").arg(offset).arg(file->errorString()));
         if (offset >= std::uint64_t(file->size()))
             return std::unique_ptr<FileReader>(std::make_unique<EmptyReader>());
         return std::unique_ptr<FileReader>(std::make_unique<DiskFileReader>(std::move(file)));
+#endif
     }
 
+#ifndef Q_OS_UNIX
 private:
     // What an offset at or past the end reads.
     class EmptyReader final : public FileReader
@@ -89,6 +156,7 @@ private:
     public:
         Result<std::size_t> read(std::byte*, std::size_t) override { return std::size_t(0); }
     };
+#endif
 };
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "transfer/result.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // Where a serving worker reads file data from. The worker reads through this
 // seam only, so tests and benchmarks can give it storage with a chosen speed,
@@ -23,6 +25,18 @@ public:
     // Fewer than `len` only at the end of the file; 0 at the end; a failure
     // gives its description.
     virtual Result<std::size_t> read(std::byte* buffer, std::size_t len) = 0;
+
+    // Reads like read(), but only when the system can hand over every byte
+    // asked for (or all up to the end of the file) at once from memory,
+    // without waiting for the storage; otherwise reads nothing, moves
+    // nothing and gives nullopt. Safe to call on a thread that must never
+    // block on the disk. Readers that cannot tell never read at once.
+    virtual std::optional<std::size_t> read_at_once(std::byte* buffer, std::size_t len)
+    {
+        Q_UNUSED(buffer);
+        Q_UNUSED(len);
+        return std::nullopt;
+    }
 };
 
 class FileSource

@@ -8,11 +8,22 @@
 #include <cstdint>
 #include <memory>
 
-// Reads one range of a file at a time on a thread of its own, a few pieces
-// ahead of the caller, so the disk reads while the caller sends. The caller
-// only ever waits in bounded slices, so it stays free to notice a stop even
-// when the storage stalls or an open hangs; the reader thread is abandoned
-// (and cleans up after itself) if it cannot be joined at destruction.
+// Hands out a file's bytes range by range, in pieces, so the caller can send
+// one piece while the next is being read:
+// - Bytes the system holds in memory are read by the caller itself, at once,
+//   into the piece it sends next: no other thread is involved.
+// - Otherwise a thread of its own reads a few pieces ahead, and past the end
+//   of the range into what a console asks for next (the continuation of the
+//   same file), so the cable need not wait for the disk at the start of every
+//   range either. What was read past a range is dropped when the next range
+//   asks for something else.
+// The caller only ever waits in bounded slices, so it stays free to notice a
+// stop even when the storage stalls or an open hangs; the reader thread is
+// abandoned (and cleans up after itself) if it cannot be joined at
+// destruction. A file is opened by the reader thread only, never by the
+// caller. It stays open while the console reads it range after range, and is
+// closed when a range asks for another file or place, on cancel(), or two
+// seconds after the last range was handed out.
 //
 // Memory is `depth` pieces of `piece_size` bytes, whatever the range size.
 class ReadAhead final
@@ -24,12 +35,11 @@ public:
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
-    // Waits up to `timeout_ms` for the reader to be done with the previous
-    // range (a cancelled read may still be running); true when it is.
-    bool wait_idle(int timeout_ms);
-    // Starts reading `size` bytes of `path` from `offset`, in pieces of at
-    // most the piece size. The reader must be idle.
-    void begin(const QString& path, std::uint64_t offset, std::uint64_t size);
+    // Starts handing out `size` bytes of `path` from `offset`, in pieces of at
+    // most the piece size. What was read past the previous range is kept
+    // when this range continues it; with `read_past`, reading goes on past
+    // this range's end into the pieces there are.
+    void begin(const QString& path, std::uint64_t offset, std::uint64_t size, bool read_past = true);
 
     enum class Status {
         piece, // the next piece in order is in `data` / `len`
@@ -49,7 +59,7 @@ public:
     Next next(int timeout_ms);
     // The piece handed out last has been used; its buffer may be read into again.
     void release();
-    // Drops the range: what was read ahead is discarded and reading stops at
+    // Drops the range and everything read for it or past it; reading stops at
     // the next piece boundary. Returns at once.
     void cancel();
 

@@ -229,11 +229,13 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     const QString& name = request->file_name;
 
     // The file is read while the answer and the console's acknowledgement go
-    // back and forth; whatever ends this exchange drops what was read ahead.
+    // back and forth. A range served in full keeps what was read past it for
+    // the next one; whatever else ends this exchange drops it.
     const bool known = file_list.contains(name);
+    const bool is_data = request->range_size >= METADATA_THRESHOLD;
     if (known)
-        begin_reading(file_list.value(name), request->range_offset, request->range_size);
-    const auto cancel_reading = qScopeGuard([this] {
+        begin_reading(file_list.value(name), request->range_offset, request->range_size, is_data);
+    auto cancel_reading = qScopeGuard([this] {
         if (m_read_ahead)
             m_read_ahead->cancel();
     });
@@ -246,7 +248,6 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
         return;
     }
 
-    const bool is_data = request->range_size >= METADATA_THRESHOLD;
     // The console re-reads a file's start when it restarts its selection.
     if (!is_data && request->range_offset == 0 && progress_tracker.requested_files.contains(name)) {
         emit log_message(LogLevel::warning, QStringLiteral("Switch reset file selection."));
@@ -268,6 +269,7 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     }
 
     const std::uint64_t sent = stream_range(name, is_data);
+    cancel_reading.dismiss();
 
     if (!is_data)
         return;
@@ -293,16 +295,11 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     }
 }
 
-void USBHandler::begin_reading(const QString& path, std::uint64_t offset, std::uint32_t size)
+void USBHandler::begin_reading(const QString& path, std::uint64_t offset, std::uint32_t size, bool is_data)
 {
     if (!m_read_ahead)
         m_read_ahead = std::make_unique<ReadAhead>(m_files, BUFFER_SEGMENT_DATA_SIZE, READ_AHEAD_PIECES);
-    // A range that ended early may leave its reader in a read of slow storage.
-    while (!m_read_ahead->wait_idle(WAIT_SLICE_MS)) {
-        if (!is_running)
-            throw Stopped{};
-    }
-    m_read_ahead->begin(path, offset, size);
+    m_read_ahead->begin(path, offset, size, is_data);
 }
 
 ReadAhead::Next USBHandler::next_piece()

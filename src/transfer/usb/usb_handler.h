@@ -46,10 +46,11 @@ struct UsbHandlerTiming
 // commands from its snapshot of the queue, streams the requested ranges from
 // disk and reconnects after a lost link. Reaches the GUI through signals only.
 //
-// A range's file is read on a second thread a few pieces ahead of the writes
-// (ReadAhead), so the disk reads while the cable sends; the writes themselves
-// are as they would be read-then-write: in order, each of at most 1 MiB, each
-// followed by its progress report.
+// A range's file is read a few pieces ahead of the writes, and on into the
+// continuation a console asks for next (ReadAhead), so the disk reads while
+// the cable sends; the writes themselves are as they would be
+// read-then-write: in order, each of at most 1 MiB, each followed by its
+// progress report.
 class USBHandler final : public SessionWorker
 {
     Q_OBJECT
@@ -102,8 +103,8 @@ private:
     void write_all(const std::byte* data, std::size_t len, int timeout_ms);
     void write_header(std::uint32_t command_type, std::uint32_t command_id, std::uint32_t data_size);
     void read_acknowledgement();
-    // Starts reading a range ahead; waits (stoppably) for the previous range's reader.
-    void begin_reading(const QString& path, std::uint64_t offset, std::uint32_t size);
+    // Starts reading a range ahead; data ranges also read on past their end.
+    void begin_reading(const QString& path, std::uint64_t offset, std::uint32_t size, bool is_data);
     // Sends the range begun by begin_reading; returns how many bytes went out.
     std::uint64_t stream_range(const QString& name, bool is_data);
     ReadAhead::Next next_piece();

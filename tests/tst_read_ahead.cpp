@@ -1,0 +1,203 @@
+#include "support/slow_file_source.h"
+#include "support/temp_files.h"
+#include "transfer/read_ahead.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <vector>
+
+using namespace std::chrono;
+
+// The reader hands out a file range by range. Whether it reads at once on
+// the caller's thread (the file in memory), ahead on its own thread, or on
+// past a range into the next, every range must get exactly its bytes, in
+// order, in pieces of at most the piece size.
+
+namespace {
+
+constexpr std::size_t PIECE = 1 << 20;
+constexpr int DEPTH = 4;
+
+struct Range
+{
+    std::uint64_t offset;
+    std::uint64_t size;
+};
+
+// Drains the range begun last; fails the test (returns false) on a failure,
+// a wait of more than `patience`, or a piece too large.
+bool drain(ReadAhead& reader, QByteArray& out, milliseconds patience = seconds(10))
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const ReadAhead::Next next = reader.next(50);
+        switch (next.status) {
+        case ReadAhead::Status::piece:
+            if (next.len == 0 || next.len > PIECE)
+                return false;
+            out.append(reinterpret_cast<const char*>(next.data), qsizetype(next.len));
+            reader.release();
+            waited.restart();
+            break;
+        case ReadAhead::Status::end:
+            return true;
+        case ReadAhead::Status::failed:
+            qWarning("read failed: %s", qPrintable(next.error));
+            return false;
+        case ReadAhead::Status::waiting:
+            if (waited.elapsed() > patience.count())
+                return false;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Range>)
+
+class TestReadAhead final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rangesGetExactlyTheirBytes_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::addColumn<std::vector<Range>>("ranges");
+        const std::uint64_t size = 20 * PIECE + 5;
+        std::vector<Range> consecutive; // as a console reads files, several passes
+        for (int pass = 0; pass < 8; ++pass)
+            for (std::uint64_t at = 0; at < size; at += 2 * PIECE)
+                consecutive.push_back({at, 2 * PIECE});
+        std::vector<Range> small; // many short ranges: the file is opened and closed for each
+        for (int pass = 0; pass < 3; ++pass)
+            for (std::uint64_t at = 0; at < size; at += 150'000)
+                small.push_back({at, 150'000});
+        // Continuations that end inside what was read past the range before,
+        // then jumps elsewhere, back, and past the file's end.
+        const std::vector<Range> mixed = {{0, 2 * PIECE},
+                                          {2 * PIECE, PIECE / 2 + 3},
+                                          {2 * PIECE + PIECE / 2 + 3, PIECE},
+                                          {10 * PIECE, 4 * PIECE},
+                                          {PIECE, PIECE},
+                                          {size - 100, 4 * PIECE},
+                                          {size + 10, PIECE},
+                                          {7, 150'000}};
+        for (const bool slow : {false, true}) {
+            const QByteArray kind(slow ? "ahead, " : "at once, ");
+            QTest::newRow(kind + "consecutive") << slow << consecutive;
+            QTest::newRow(kind + "short") << slow << small;
+            QTest::newRow(kind + "mixed") << slow << mixed;
+        }
+    }
+
+    void rangesGetExactlyTheirBytes()
+    {
+        QFETCH(bool, slow);
+        QFETCH(std::vector<Range>, ranges);
+        TestFiles files;
+        const QByteArray content = files.add("a.nsp", 20 * PIECE + 5, 3);
+        // A disk file just written is in memory and read at once; storage
+        // that cannot tell is read ahead on the reader's thread.
+        std::shared_ptr<FileSource> source = make_disk_file_source();
+        if (slow)
+            source = std::make_shared<SlowFileSource>(microseconds(300));
+        ReadAhead reader(source, PIECE, DEPTH);
+        for (const Range& range : ranges) {
+            reader.begin(files.path("a.nsp"), range.offset, range.size);
+            QByteArray got;
+            QVERIFY2(drain(reader, got), qPrintable(QStringLiteral("range at %1").arg(range.offset)));
+            const qint64 expected
+                = std::max<qint64>(0, std::min<qint64>(qint64(range.size), content.size() - qint64(range.offset)));
+            QCOMPARE(got.size(), expected);
+            QVERIFY2(got == content.mid(qint64(range.offset), expected),
+                     qPrintable(QStringLiteral("range at %1").arg(range.offset)));
+        }
+    }
+
+    // On slow storage the start of the next range is read while the previous
+    // one is still being sent, so it is there as soon as it is asked for.
+    void continuationIsReadBeforeItIsAskedFor()
+    {
+        TestFiles files;
+        const QByteArray content = files.add("a.nsp", 8 * PIECE, 4);
+        auto source = std::make_shared<SlowFileSource>(milliseconds(20));
+        ReadAhead reader(source, PIECE, DEPTH);
+        reader.begin(files.path("a.nsp"), 0, 2 * PIECE);
+        QByteArray got;
+        QVERIFY(drain(reader, got));
+        // Past the range: the first pieces of what follows arrive on their own.
+        QTRY_VERIFY(source->reads_completed() >= 3);
+
+        reader.begin(files.path("a.nsp"), 2 * PIECE, 2 * PIECE);
+        const ReadAhead::Next first = reader.next(0);
+        QCOMPARE(first.status, ReadAhead::Status::piece);
+        got.append(reinterpret_cast<const char*>(first.data), qsizetype(first.len));
+        reader.release();
+        QVERIFY(drain(reader, got));
+        QVERIFY(got == content.left(4 * PIECE));
+
+        // Another place in the file drops what was read past the range.
+        reader.begin(files.path("a.nsp"), 6 * PIECE, PIECE);
+        QByteArray elsewhere;
+        QVERIFY(drain(reader, elsewhere));
+        QVERIFY(elsewhere == content.mid(6 * PIECE, PIECE));
+    }
+
+    // A read past the range that fails is not the range's failure: the
+    // range that asks for those bytes reads them again.
+    void failedReadPastTheRangeIsRetried()
+    {
+        TestFiles files;
+        const QByteArray content = files.add("a.nsp", 6 * PIECE, 5);
+        auto source = std::make_shared<SlowFileSource>(milliseconds(5));
+        ReadAhead reader(source, PIECE, DEPTH);
+        source->fail_read(2, QStringLiteral("Input/output error")); // the first read past a 2 MiB range
+        reader.begin(files.path("a.nsp"), 0, 2 * PIECE);
+        QByteArray got;
+        QVERIFY(drain(reader, got));
+        QTRY_VERIFY(source->reads_completed() >= 3);
+        reader.begin(files.path("a.nsp"), 2 * PIECE, 2 * PIECE);
+        QVERIFY(drain(reader, got));
+        QVERIFY(got == content.left(4 * PIECE));
+
+        // Within a range it is the range's failure, after the pieces before it.
+        auto failing = std::make_shared<SlowFileSource>(milliseconds(1));
+        ReadAhead second(failing, PIECE, DEPTH);
+        failing->fail_read(1, QStringLiteral("Input/output error"));
+        second.begin(files.path("a.nsp"), 0, 3 * PIECE);
+        ReadAhead::Next next = second.next(5000);
+        QCOMPARE(next.status, ReadAhead::Status::piece);
+        second.release();
+        next = second.next(5000);
+        QCOMPARE(next.status, ReadAhead::Status::failed);
+        QVERIFY2(next.error.startsWith(QStringLiteral("Cannot read ")) && next.error.endsWith("Input/output error"),
+                 qPrintable(next.error));
+    }
+
+    // Cancelling, or destroying the reader, never waits for a stalled read.
+    void cancelAndDestroyDuringAStall()
+    {
+        TestFiles files;
+        files.add("a.nsp", 4 * PIECE, 6);
+        auto source = std::make_shared<SlowFileSource>();
+        auto reader = std::make_unique<ReadAhead>(source, PIECE, DEPTH);
+        source->stall_read(0);
+        reader->begin(files.path("a.nsp"), 0, 2 * PIECE);
+        QVERIFY(source->wait_for_stalled_read());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(reader->next(100).status, ReadAhead::Status::waiting);
+        reader->cancel();
+        reader.reset();
+        QVERIFY(timer.elapsed() < 1000);
+        source->release_stall();
+        QVERIFY(source->wait_until_quiet());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadAhead)
+#include "tst_read_ahead.moc"
