@@ -1,6 +1,7 @@
 // USB session throughput through the real libusb code: the worker serving a
 // file to the console emulated on umockdev, next to a plain libusb loop of
-// 1 MiB bulk writes to the same emulation, in the same run. The emulation is
+// 1 MiB bulk writes to the same emulation and a single-threaded loop that
+// speaks the console's protocol, in the same run. The emulation is
 // far faster than a USB 2.0 link, so the ratio shows what the worker and its
 // libusb layer cost on top of libusb itself, not link speed.
 //
@@ -10,6 +11,7 @@
 // when it is missing. Build without sanitizers.
 
 #include "support/umockdev_console.h"
+#include "transfer/usb/dbi_protocol.h"
 #include "transfer/usb/libusb_ptr.h"
 #include "transfer/usb/usb_handler.h"
 #include "transfer/usb/usb_libusb.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -112,6 +115,89 @@ Figure plain_libusb(UmockdevConsole& console, std::uint64_t total)
     return figure;
 }
 
+// The console's side of a session: `passes` readings of the file in ranges,
+// as DBI reads, each range's data taken and dropped.
+QString read_in_ranges(UmockdevConsole& console, const QString& name, std::uint64_t file_size, int passes,
+                       std::uint32_t range)
+{
+    for (int pass = 0; pass < passes; ++pass) {
+        for (std::uint64_t offset = 0; offset < file_size; offset += range) {
+            const auto size = std::uint32_t(std::min<std::uint64_t>(range, file_size - offset));
+            if (QString e = console.dbi_request_range(name, offset, size); !e.isEmpty())
+                return e;
+            if (QString e = drain(console, size); !e.isEmpty())
+                return e;
+        }
+    }
+    return QString();
+}
+
+// Second reference: the least a program can do to serve the same session, on
+// one thread, through libusb: per range the command exchange, then the file
+// read and written 1 MiB at a time. Its gap to the plain loop is what the
+// console's protocol costs on the emulation; the worker's gap to it is what
+// the worker adds.
+Figure plain_protocol(UmockdevConsole& console, const QString& path, const QString& name, std::uint64_t file_size,
+                      int passes, std::uint32_t range)
+{
+    libusb_context* raw = nullptr;
+    if (libusb_init(&raw) != LIBUSB_SUCCESS)
+        return {};
+    const LibusbContextPtr ctx(raw);
+    const LibusbHandlePtr handle(
+        libusb_open_device_with_vid_pid(ctx.get(), UmockdevConsole::vendor_id, UmockdevConsole::product_id));
+    if (!handle || libusb_claim_interface(handle.get(), 0) != LIBUSB_SUCCESS)
+        return {};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::vector<unsigned char> buffer(MiB);
+    const auto transfer = [&](std::uint8_t endpoint, unsigned char* data, int len) {
+        int done = 0;
+        return libusb_bulk_transfer(handle.get(), endpoint, data, len, &done, 5000) == LIBUSB_SUCCESS ? done : -1;
+    };
+    const auto send_header = [&](std::uint32_t type, std::uint32_t size) {
+        QByteArray header = dbi_protocol::header_bytes(type, dbi_protocol::CMD_ID_FILE_RANGE, size);
+        return transfer(UmockdevConsole::out_endpoint, reinterpret_cast<unsigned char*>(header.data()),
+                        int(header.size()))
+            == int(header.size());
+    };
+
+    const Measure measure;
+    ConsoleScript console_side([&] { return read_in_ranges(console, name, file_size, passes, range); });
+    const std::uint64_t ranges = std::uint64_t(passes) * ((file_size + range - 1) / range);
+    bool ok = true;
+    for (std::uint64_t i = 0; ok && i < ranges; ++i) {
+        unsigned char header[dbi_protocol::HEADER_SIZE];
+        ok = transfer(UmockdevConsole::in_endpoint, header, int(sizeof header)) == int(sizeof header);
+        const auto command = dbi_protocol::decode_header(reinterpret_cast<const std::byte*>(header), sizeof header);
+        ok = ok && command.status == dbi_protocol::HeaderStatus::command
+            && send_header(dbi_protocol::CMD_TYPE_ACK, command.header.data_size);
+        unsigned char body[1024];
+        const int got = ok ? transfer(UmockdevConsole::in_endpoint, body, int(sizeof body)) : -1;
+        const auto request = got > 0
+            ? dbi_protocol::decode_file_range_body(reinterpret_cast<const std::byte*>(body), std::size_t(got))
+            : Result<dbi_protocol::FileRangeRequest>::failure(QString());
+        ok = request && send_header(dbi_protocol::CMD_TYPE_RESPONSE, request->range_size)
+            && transfer(UmockdevConsole::in_endpoint, header, int(sizeof header)) == int(sizeof header);
+        for (std::uint64_t sent = 0; ok && sent < request->range_size;) {
+            const auto want = std::size_t(std::min<std::uint64_t>(MiB, request->range_size - sent));
+            const ssize_t n = ::pread(fd, buffer.data(), want, off_t(request->range_offset + sent));
+            ok = n > 0 && transfer(UmockdevConsole::out_endpoint, buffer.data(), int(n)) == int(n);
+            sent += std::uint64_t(std::max<ssize_t>(n, 0));
+        }
+    }
+    ::close(fd);
+    const QString error = console_side.result();
+    if (!ok || !error.isEmpty()) {
+        std::fprintf(stderr, "protocol loop failed: %s\n", qPrintable(error));
+        return {};
+    }
+    const Figure figure = measure.done(file_size * std::uint64_t(passes));
+    libusb_release_interface(handle.get(), 0);
+    return figure;
+}
+
 // The worker serving `passes` readings of the file in ranges, as DBI reads.
 Figure worker_session(UmockdevConsole& console, const FileList& files, std::uint64_t file_size, int passes,
                       std::uint32_t range)
@@ -128,18 +214,7 @@ Figure worker_session(UmockdevConsole& console, const FileList& files, std::uint
         return {};
     }
     const Measure measure;
-    ConsoleScript console_side([&]() -> QString {
-        for (int pass = 0; pass < passes; ++pass) {
-            for (std::uint64_t offset = 0; offset < file_size; offset += range) {
-                const auto size = std::uint32_t(std::min<std::uint64_t>(range, file_size - offset));
-                if (QString e = console.dbi_request_range(name, offset, size); !e.isEmpty())
-                    return e;
-                if (QString e = drain(console, size); !e.isEmpty())
-                    return e;
-            }
-        }
-        return QString();
-    });
+    ConsoleScript console_side([&] { return read_in_ranges(console, name, file_size, passes, range); });
     const QString error = console_side.result();
     const Figure figure = measure.done(file_size * std::uint64_t(passes));
     if (!error.isEmpty()) {
@@ -202,25 +277,35 @@ int main(int argc, char** argv)
     UmockdevConsole console;
     console.plug();
 
-    std::vector<double> plain_rate, plain_cpu, worker_rate, worker_cpu;
+    std::vector<double> plain_rate, plain_cpu, protocol_rate, protocol_cpu, worker_rate, worker_cpu;
     for (int round = 0; round < rounds; ++round) {
         const Figure plain = plain_libusb(console, total);
+        const Figure protocol = plain_protocol(console, path, QStringLiteral("bench.nsp"), file_size, passes, range);
         const Figure worker = worker_session(console, files, file_size, passes, range);
-        if (plain.mib_per_s <= 0 || worker.mib_per_s <= 0)
+        if (plain.mib_per_s <= 0 || protocol.mib_per_s <= 0 || worker.mib_per_s <= 0)
             return 1;
         plain_rate.push_back(plain.mib_per_s);
         plain_cpu.push_back(plain.cpu_s_per_gib);
+        protocol_rate.push_back(protocol.mib_per_s);
+        protocol_cpu.push_back(protocol.cpu_s_per_gib);
         worker_rate.push_back(worker.mib_per_s);
         worker_cpu.push_back(worker.cpu_s_per_gib);
-        std::printf("round %d: plain libusb %.0f MiB/s, worker %.0f MiB/s\n", round + 1, plain.mib_per_s,
-                    worker.mib_per_s);
+        std::printf("round %d: plain libusb %.0f MiB/s, protocol loop %.0f MiB/s, worker %.0f MiB/s\n", round + 1,
+                    plain.mib_per_s, protocol.mib_per_s, worker.mib_per_s);
     }
     std::printf("USB through libusb against the emulated console, %d MiB x %d passes, %u MiB ranges, "
                 "median of %d rounds:\n",
                 file_mib, passes, unsigned(range / MiB), rounds);
     std::printf("  plain libusb 1 MiB writes: %8.1f MiB/s  %6.2f CPU s/GiB\n", median(plain_rate), median(plain_cpu));
+    std::printf("  plain protocol loop:       %8.1f MiB/s  %6.2f CPU s/GiB\n", median(protocol_rate),
+                median(protocol_cpu));
     std::printf("  USBHandler session:        %8.1f MiB/s  %6.2f CPU s/GiB\n", median(worker_rate), median(worker_cpu));
-    std::printf("  ratio worker / plain:      %8.2f\n", median(worker_rate) / median(plain_rate));
+    std::printf("  worker / plain libusb:     %8.2f throughput, CPU per GiB x%.2f (target >= 0.95, <= 1.1)\n",
+                median(worker_rate) / median(plain_rate), median(worker_cpu) / median(plain_cpu));
+    std::printf("  worker / protocol loop:    %8.2f throughput, CPU per GiB x%.2f\n",
+                median(worker_rate) / median(protocol_rate), median(worker_cpu) / median(protocol_cpu));
+    std::printf("  protocol loop / plain:     %8.2f throughput (what the exchange per range costs here)\n",
+                median(protocol_rate) / median(plain_rate));
     console.unplug();
     return 0;
 }

@@ -118,12 +118,9 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round)
             rates.push_back(serve(file.fileName(), file_size, range_mib * std::uint32_t(MiB), storage, cable).mib_s());
         const double ratio = median(rates) / limit_mib_s;
-        // Within a range the first piece cannot overlap anything: n / (n + 1)
-        // of the limit at best when storage and cable are equal.
         std::printf("  ranges of %2u MiB: %6.1f MiB/s = %5.1f %% of the limit\n", range_mib, median(rates),
                     ratio * 100);
-        if (range_mib == 16)
-            met = ratio >= 0.9;
+        met = met && ratio >= 0.9;
     }
 
     // A stall in the middle of a range: the reads of one range, then half of
@@ -140,7 +137,7 @@ int main(int argc, char** argv)
     const double cost = median(stalled) - median(plain);
     std::printf("  a 2 s storage stall mid-range: %.2f s instead of %.2f s, costs %.2f s; warnings or errors: %d\n",
                 median(stalled), median(plain), cost, lost);
-    std::printf("target: equal storage and cable, 16 MiB ranges >= 90 %% of the limit: %s; stall costs 2 s "
+    std::printf("target: equal storage and cable, every range size >= 90 %% of the limit: %s; stall costs 2 s "
                 "(1.9-2.2) with no lost link: %s\n",
                 met ? "met" : "NOT met", cost > 1.9 && cost < 2.2 && lost == 0 ? "met" : "NOT met");
     return 0;
