@@ -80,17 +80,40 @@ QString drain(UmockdevConsole& console, std::uint64_t total)
     return {};
 }
 
+// The emulated console opened and claimed straight through libusb, or
+// nothing.
+struct PlainConsole
+{
+    PlainConsole()
+    {
+        libusb_context* raw = nullptr;
+        if (libusb_init(&raw) != LIBUSB_SUCCESS)
+            return;
+        ctx.reset(raw);
+        handle.reset(
+            libusb_open_device_with_vid_pid(ctx.get(), UmockdevConsole::vendor_id, UmockdevConsole::product_id));
+        claimed = handle && libusb_claim_interface(handle.get(), 0) == LIBUSB_SUCCESS;
+    }
+    ~PlainConsole()
+    {
+        if (claimed)
+            libusb_release_interface(handle.get(), 0);
+    }
+    PlainConsole(const PlainConsole&) = delete;
+    PlainConsole& operator=(const PlainConsole&) = delete;
+
+    LibusbContextPtr ctx;
+    LibusbHandlePtr handle;
+    bool claimed = false;
+};
+
 // Reference: synchronous 1 MiB bulk writes straight through libusb.
 Figure plain_libusb(UmockdevConsole& console, std::uint64_t total)
 {
-    libusb_context* raw = nullptr;
-    if (libusb_init(&raw) != LIBUSB_SUCCESS)
+    const PlainConsole plain;
+    if (!plain.claimed)
         return {};
-    const LibusbContextPtr ctx(raw);
-    const LibusbHandlePtr handle(
-        libusb_open_device_with_vid_pid(ctx.get(), UmockdevConsole::vendor_id, UmockdevConsole::product_id));
-    if (!handle || libusb_claim_interface(handle.get(), 0) != LIBUSB_SUCCESS)
-        return {};
+    libusb_device_handle* const handle = plain.handle.get();
     std::vector<unsigned char> buffer(MiB, 0x5a);
 
     const Measure measure;
@@ -99,7 +122,7 @@ Figure plain_libusb(UmockdevConsole& console, std::uint64_t total)
         const int len = int(std::min<std::uint64_t>(MiB, total - sent));
         int transferred = 0;
         const int rc
-            = libusb_bulk_transfer(handle.get(), UmockdevConsole::out_endpoint, buffer.data(), len, &transferred, 5000);
+            = libusb_bulk_transfer(handle, UmockdevConsole::out_endpoint, buffer.data(), len, &transferred, 5000);
         if (rc != LIBUSB_SUCCESS) {
             std::fprintf(stderr, "plain write failed: %s\n", libusb_error_name(rc));
             return {};
@@ -110,9 +133,7 @@ Figure plain_libusb(UmockdevConsole& console, std::uint64_t total)
         std::fprintf(stderr, "plain loop console: %s\n", qPrintable(e));
         return {};
     }
-    const Figure figure = measure.done(total);
-    libusb_release_interface(handle.get(), 0);
-    return figure;
+    return measure.done(total);
 }
 
 // The console's side of a session: `passes` readings of the file in ranges,
@@ -140,21 +161,17 @@ QString read_in_ranges(UmockdevConsole& console, const QString& name, std::uint6
 Figure plain_protocol(UmockdevConsole& console, const QString& path, const QString& name, std::uint64_t file_size,
                       int passes, std::uint32_t range)
 {
-    libusb_context* raw = nullptr;
-    if (libusb_init(&raw) != LIBUSB_SUCCESS)
+    const PlainConsole plain;
+    if (!plain.claimed)
         return {};
-    const LibusbContextPtr ctx(raw);
-    const LibusbHandlePtr handle(
-        libusb_open_device_with_vid_pid(ctx.get(), UmockdevConsole::vendor_id, UmockdevConsole::product_id));
-    if (!handle || libusb_claim_interface(handle.get(), 0) != LIBUSB_SUCCESS)
-        return {};
+    libusb_device_handle* const handle = plain.handle.get();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};
     std::vector<unsigned char> buffer(MiB);
     const auto transfer = [&](std::uint8_t endpoint, unsigned char* data, int len) {
         int done = 0;
-        return libusb_bulk_transfer(handle.get(), endpoint, data, len, &done, 5000) == LIBUSB_SUCCESS ? done : -1;
+        return libusb_bulk_transfer(handle, endpoint, data, len, &done, 5000) == LIBUSB_SUCCESS ? done : -1;
     };
     const auto send_header = [&](std::uint32_t type, std::uint32_t size) {
         QByteArray header = dbi_protocol::header_bytes(type, dbi_protocol::CMD_ID_FILE_RANGE, size);
@@ -193,9 +210,7 @@ Figure plain_protocol(UmockdevConsole& console, const QString& path, const QStri
         std::fprintf(stderr, "protocol loop failed: %s\n", qPrintable(error));
         return {};
     }
-    const Figure figure = measure.done(file_size * std::uint64_t(passes));
-    libusb_release_interface(handle.get(), 0);
-    return figure;
+    return measure.done(file_size * std::uint64_t(passes));
 }
 
 // The worker serving `passes` readings of the file in ranges, as DBI reads.

@@ -44,6 +44,19 @@ void check_head(const RawResponse& r, const QByteArray& status_line, const QList
 const QList<QByteArray> ERROR_HEADERS = {"Connection", "Content-Type", "Content-Length"};
 const QList<QByteArray> DOWNLOAD_HEADERS = {"Content-type", "Content-Length", "Accept-Ranges", "Cache-Control"};
 
+// Everything the peer sends until it closes the connection.
+QByteArray read_until_closed(tcp::socket& socket)
+{
+    QByteArray bytes;
+    char chunk[65536];
+    boost::system::error_code ec;
+    while (!ec) {
+        const std::size_t n = socket.read_some(asio::buffer(chunk), ec);
+        bytes.append(chunk, qsizetype(n));
+    }
+    return bytes;
+}
+
 // A socket to the server that the test drives byte by byte.
 struct SlowClient
 {
@@ -63,17 +76,7 @@ struct SlowClient
         asio::read(socket, asio::buffer(bytes.data(), n));
         return bytes;
     }
-    QByteArray read_all()
-    {
-        QByteArray bytes;
-        char chunk[65536];
-        boost::system::error_code ec;
-        while (!ec) {
-            const std::size_t n = socket.read_some(asio::buffer(chunk), ec);
-            bytes.append(chunk, qsizetype(n));
-        }
-        return bytes;
-    }
+    QByteArray read_all() { return read_until_closed(socket); }
     asio::io_context io;
     tcp::socket socket{io};
 };
@@ -535,16 +538,7 @@ private slots:
         tcp::socket client(io);
         client.connect(acceptor.local_endpoint());
         tcp::socket server = acceptor.accept();
-        auto received = std::async(std::launch::async, [&client] {
-            QByteArray bytes;
-            char chunk[65536];
-            boost::system::error_code ec;
-            while (!ec) {
-                const std::size_t n = client.read_some(asio::buffer(chunk), ec);
-                bytes.append(chunk, qsizetype(n));
-            }
-            return bytes;
-        });
+        auto received = std::async(std::launch::async, [&client] { return read_until_closed(client); });
 
         auto opened = FileSender::open(files.path("a.nsp"), start, length, route);
         QVERIFY(opened);

@@ -120,6 +120,22 @@ struct ReadAhead::State
         return !free.empty() && (filled.empty() || free.size() >= 2);
     }
 
+    // Reads into `slot` at read_pos what is in memory, with the lock let go
+    // meanwhile; `reading` keeps the other thread off the file.
+    std::optional<std::size_t> read_at_once(std::unique_lock<std::mutex>& lock, int slot, std::size_t want)
+    {
+        const std::shared_ptr<FileReader> reader = file;
+        const std::uint64_t at = read_pos;
+        reading = true;
+        lock.unlock();
+        const std::optional<std::size_t> got = reader->read_at_once(data(slot), want);
+        lock.lock();
+        reading = false;
+        if (file == reader)
+            file_pos = at + got.value_or(0);
+        return got;
+    }
+
     static void probe_memory(State& s, std::unique_lock<std::mutex>& lock);
     static void run(const std::shared_ptr<State>& self);
 };
@@ -137,14 +153,7 @@ void ReadAhead::State::probe_memory(State& s, std::unique_lock<std::mutex>& lock
     const std::uint64_t at = s.read_pos;
     const std::uint64_t generation = s.generation;
     const std::size_t want = std::size_t(std::min<std::uint64_t>(s.piece_size, s.range_end - at));
-    const std::shared_ptr<FileReader> file = s.file;
-    s.reading = true;
-    lock.unlock();
-    const std::optional<std::size_t> got = file->read_at_once(s.data(slot), want);
-    lock.lock();
-    s.reading = false;
-    if (s.file == file)
-        s.file_pos = at + (got ? *got : 0);
+    const std::optional<std::size_t> got = s.read_at_once(lock, slot, want);
     if (generation != s.generation || !got || *got == 0) {
         s.free.push_front(slot);
         if (generation == s.generation) {
@@ -374,12 +383,7 @@ ReadAhead::Next ReadAhead::next(int timeout_ms)
             const int slot = s.free.back();
             s.free.pop_back();
             const std::size_t want = std::size_t(std::min<std::uint64_t>(s.piece_size, s.range_end - s.cursor));
-            const std::shared_ptr<FileReader> file = s.file;
-            s.reading = true;
-            lock.unlock();
-            const std::optional<std::size_t> got = file->read_at_once(s.data(slot), want);
-            lock.lock();
-            s.reading = false;
+            const std::optional<std::size_t> got = s.read_at_once(lock, slot, want);
             if (!got) {
                 // Not in memory: from here on the reader thread reads ahead.
                 s.free.push_back(slot);
@@ -387,7 +391,6 @@ ReadAhead::Next ReadAhead::next(int timeout_ms)
                 s.reader_wake.notify_all();
                 continue;
             }
-            s.file_pos += *got;
             s.read_pos += *got;
             if (*got < want)
                 s.file_ended = true;
