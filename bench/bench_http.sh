@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # HTTP download throughput of corvane-cli against nginx serving the same file
 # on loopback, in the same run: a whole-file download and four parallel
-# ranged connections, each with curl, several rounds, the median of each.
+# ranged connections, each with curl, several rounds, the median of the
+# per-round ratios.
 # Also the peak memory of the server for a small and a large file, which must
 # not grow with the file size.
 #
-#   bench_http.sh CORVANE_CLI [file GiB = 2] [rounds = 5]
+#   bench_http.sh CORVANE_CLI [file GiB = 2] [rounds = 9]
 set -euo pipefail
 
 cli=$1
 gib=${2:-2}
-rounds=${3:-5}
+rounds=${3:-9}
 work=$(mktemp -d /tmp/corvane-bench-http.XXXXXX)
 pids=()
 cleanup() {
@@ -112,31 +113,36 @@ nginx_url="http://127.0.0.1:$nginx_port/game.nsp"
 }
 
 : >"$work/ours_whole"; : >"$work/nginx_whole"; : >"$work/ours_four"; : >"$work/nginx_four"
+: >"$work/whole_ratio"; : >"$work/four_ratio"
+# This machine's speed drifts by up to half within a run, so each of our
+# downloads is paired with nginx's of the same kind right next to it, who goes
+# first alternating by round, and the ratio is taken per pair. The median of
+# those ratios is the figure; the medians of each server's times are shown
+# beside it.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; } # nginx seconds / our seconds
 for round in $(seq 1 "$rounds"); do
-    # Alternate who goes first, so neither always meets a warmer machine.
     if [ $((round % 2)) -eq 1 ]; then order="ours nginx"; else order="nginx ours"; fi
-    for who in $order; do
-        url=$ours_url; [ "$who" = nginx ] && url=$nginx_url
-        whole "$url" >>"$work/${who}_whole"
-        four_way "$url" >>"$work/${who}_four"
+    for kind in whole four; do
+        for who in $order; do
+            url=$ours_url; [ "$who" = nginx ] && url=$nginx_url
+            if [ "$kind" = whole ]; then whole "$url"; else four_way "$url"; fi >>"$work/${who}_${kind}"
+        done
+        ratio "$(tail -n1 "$work/nginx_$kind")" "$(tail -n1 "$work/ours_$kind")" >>"$work/${kind}_ratio"
     done
-    printf 'round %d: corvane whole %ss 4-way %ss, nginx whole %ss 4-way %ss\n' "$round" \
-        "$(tail -n1 "$work/ours_whole")" "$(tail -n1 "$work/ours_four")" \
-        "$(tail -n1 "$work/nginx_whole")" "$(tail -n1 "$work/nginx_four")"
+    printf 'round %d: whole corvane %ss nginx %ss (%.3f), 4-way corvane %ss nginx %ss (%.3f)\n' "$round" \
+        "$(tail -n1 "$work/ours_whole")" "$(tail -n1 "$work/nginx_whole")" "$(tail -n1 "$work/whole_ratio")" \
+        "$(tail -n1 "$work/ours_four")" "$(tail -n1 "$work/nginx_four")" "$(tail -n1 "$work/four_ratio")"
 done
 
 mib_s() { awk -v s="$size" -v t="$1" 'BEGIN { print s / 1048576 / t }'; }
-report() { # label ours-file nginx-file
-    local ours nginx
-    ours=$(median <"$work/$2")
-    nginx=$(median <"$work/$3")
-    printf '%-22s corvane %8.1f MiB/s   nginx %8.1f MiB/s   ratio %.3f\n' "$1" "$(mib_s "$ours")" "$(mib_s "$nginx")" \
-        "$(awk -v a="$nginx" -v b="$ours" 'BEGIN { print a / b }')"
+report() { # label kind
+    printf '%-22s corvane %8.1f MiB/s   nginx %8.1f MiB/s   ratio %.3f (median of the rounds, each paired)\n' "$1" \
+        "$(mib_s "$(median <"$work/ours_$2")")" "$(mib_s "$(median <"$work/nginx_$2")")" "$(median <"$work/$2_ratio")"
 }
 echo
-echo "${gib} GiB file over loopback, median of $rounds rounds (ratio = corvane / nginx throughput)"
-report "whole file" ours_whole nginx_whole
-report "4 ranged connections" ours_four nginx_four
+echo "${gib} GiB file over loopback, $rounds rounds (ratio = corvane / nginx throughput)"
+report "whole file" whole
+report "4 ranged connections" four
 
 # Peak memory: the large session above against a session that served only a
 # small file the same way.

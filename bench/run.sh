@@ -8,7 +8,7 @@
 #   bench/run.sh window [ARGS]   the window's event loop lateness during a flat-out USB session;
 #                                ARGS: [files=200] [file MiB=64] [range MiB=8] [rounds=3]
 #   bench/run.sh http [ARGS]     corvane-cli http vs nginx on loopback, whole file and 4 ranged
-#                                curl connections, plus peak RSS; ARGS: [file GiB=2] [rounds=5]
+#                                curl connections, plus peak RSS; ARGS: [file GiB=2] [rounds=9]
 #   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget;
 #                                ARGS: [small=10000] [large=50000]
 #   bench/run.sh read-ahead [ARGS] worker with storage and cable of chosen speeds vs the slower one's speed;
