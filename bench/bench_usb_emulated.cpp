@@ -1,7 +1,8 @@
 // USB session throughput through the real libusb code: the worker serving a
 // file to the console emulated on umockdev, next to a plain libusb loop of
-// 1 MiB bulk writes to the same emulation and a single-threaded loop that
-// speaks the console's protocol, in the same run. The emulation is
+// 1 MiB bulk writes to the same emulation (of one unchanging buffer, and of
+// the file's bytes read into it before each write) and a single-threaded loop
+// that speaks the console's protocol, in the same run. The emulation is
 // far faster than a USB 2.0 link, so the ratio shows what the worker and its
 // libusb layer cost on top of libusb itself, not link speed.
 //
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -107,19 +109,33 @@ struct PlainConsole
     bool claimed = false;
 };
 
-// Reference: synchronous 1 MiB bulk writes straight through libusb.
-Figure plain_libusb(UmockdevConsole& console, std::uint64_t total)
+// Reference: synchronous 1 MiB bulk writes straight through libusb. With a
+// file, each write's bytes are first read from it (front to back, again from
+// the start at its end), as a program that serves files must.
+Figure plain_libusb(UmockdevConsole& console, std::uint64_t total, const QString& source = {})
 {
     const PlainConsole plain;
     if (!plain.claimed)
         return {};
     libusb_device_handle* const handle = plain.handle.get();
     std::vector<unsigned char> buffer(MiB, 0x5a);
+    const int fd = source.isEmpty() ? -1 : ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    const off_t file_size = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : 0;
+    const auto close_file = qScopeGuard([fd] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+    if (!source.isEmpty() && file_size < off_t(MiB))
+        return {};
 
     const Measure measure;
     ConsoleScript console_side([&] { return drain(console, total); });
     for (std::uint64_t sent = 0; sent < total;) {
         const int len = int(std::min<std::uint64_t>(MiB, total - sent));
+        if (fd >= 0 && ::pread(fd, buffer.data(), std::size_t(len), off_t(sent % std::uint64_t(file_size))) != len) {
+            std::fprintf(stderr, "plain read failed\n");
+            return {};
+        }
         int transferred = 0;
         const int rc
             = libusb_bulk_transfer(handle, UmockdevConsole::out_endpoint, buffer.data(), len, &transferred, 5000);
@@ -292,35 +308,47 @@ int main(int argc, char** argv)
     UmockdevConsole console;
     console.plug();
 
-    std::vector<double> plain_rate, plain_cpu, protocol_rate, protocol_cpu, worker_rate, worker_cpu;
+    std::vector<double> plain_rate, plain_cpu, reading_rate, reading_cpu, protocol_rate, protocol_cpu, worker_rate,
+        worker_cpu;
     for (int round = 0; round < rounds; ++round) {
         const Figure plain = plain_libusb(console, total);
+        const Figure reading = plain_libusb(console, total, path);
         const Figure protocol = plain_protocol(console, path, QStringLiteral("bench.nsp"), file_size, passes, range);
         const Figure worker = worker_session(console, files, file_size, passes, range);
-        if (plain.mib_per_s <= 0 || protocol.mib_per_s <= 0 || worker.mib_per_s <= 0)
+        if (plain.mib_per_s <= 0 || reading.mib_per_s <= 0 || protocol.mib_per_s <= 0 || worker.mib_per_s <= 0)
             return 1;
         plain_rate.push_back(plain.mib_per_s);
         plain_cpu.push_back(plain.cpu_s_per_gib);
+        reading_rate.push_back(reading.mib_per_s);
+        reading_cpu.push_back(reading.cpu_s_per_gib);
         protocol_rate.push_back(protocol.mib_per_s);
         protocol_cpu.push_back(protocol.cpu_s_per_gib);
         worker_rate.push_back(worker.mib_per_s);
         worker_cpu.push_back(worker.cpu_s_per_gib);
-        std::printf("round %d: plain libusb %.0f MiB/s, protocol loop %.0f MiB/s, worker %.0f MiB/s\n", round + 1,
-                    plain.mib_per_s, protocol.mib_per_s, worker.mib_per_s);
+        std::printf("round %d: plain libusb %.0f MiB/s, reading the file %.0f MiB/s, protocol loop %.0f MiB/s, "
+                    "worker %.0f MiB/s\n",
+                    round + 1, plain.mib_per_s, reading.mib_per_s, protocol.mib_per_s, worker.mib_per_s);
     }
     std::printf("USB through libusb against the emulated console, %d MiB x %d passes, %u MiB ranges, "
                 "median of %d rounds:\n",
                 file_mib, passes, unsigned(range / MiB), rounds);
     std::printf("  plain libusb 1 MiB writes: %8.1f MiB/s  %6.2f CPU s/GiB\n", median(plain_rate), median(plain_cpu));
+    std::printf("  the same, file read first: %8.1f MiB/s  %6.2f CPU s/GiB\n", median(reading_rate),
+                median(reading_cpu));
     std::printf("  plain protocol loop:       %8.1f MiB/s  %6.2f CPU s/GiB\n", median(protocol_rate),
                 median(protocol_cpu));
     std::printf("  USBHandler session:        %8.1f MiB/s  %6.2f CPU s/GiB\n", median(worker_rate), median(worker_cpu));
     std::printf("  worker / plain libusb:     %8.2f throughput, CPU per GiB x%.2f (target >= 0.95, <= 1.1)\n",
                 median(worker_rate) / median(plain_rate), median(worker_cpu) / median(plain_cpu));
+    std::printf("  worker / file-reading loop:%8.2f throughput, CPU per GiB x%.2f\n",
+                median(worker_rate) / median(reading_rate), median(worker_cpu) / median(reading_cpu));
     std::printf("  worker / protocol loop:    %8.2f throughput, CPU per GiB x%.2f\n",
                 median(worker_rate) / median(protocol_rate), median(worker_cpu) / median(protocol_cpu));
-    std::printf("  protocol loop / plain:     %8.2f throughput (what the exchange per range costs here)\n",
-                median(protocol_rate) / median(plain_rate));
+    std::printf("  file-reading loop / plain: %8.2f throughput (what reading the file costs here)\n",
+                median(reading_rate) / median(plain_rate));
+    std::printf(
+        "  protocol loop / plain:     %8.2f throughput (what reading the file and the exchange per range cost)\n",
+        median(protocol_rate) / median(plain_rate));
     console.unplug();
     return 0;
 }
