@@ -516,7 +516,8 @@ private slots:
         QTest::addColumn<qint64>("shrink_to"); // after the first piece; -1: never
         const qint64 size = 3 * 1048576 + 5; // more than one refill of a megabyte pipe
         for (const auto& [route, label] :
-             {std::pair{FileSender::Route::fastest, "fastest"}, std::pair{FileSender::Route::fallback, "fallback"}}) {
+             {std::pair{FileSender::Route::fastest, "fastest"}, std::pair{FileSender::Route::fallback, "fallback"},
+              std::pair{FileSender::Route::buffered, "buffered"}}) {
             const QByteArray name(label);
             QTest::newRow(name + " whole") << route << qint64(0) << size << qint64(-1);
             QTest::newRow(name + " middle") << route << qint64(1000) << qint64(2 * 1048576 + 3) << qint64(-1);
@@ -559,6 +560,37 @@ private slots:
         QCOMPARE(sent, expected);
         QCOMPARE(bytes.size(), expected);
         QVERIFY(bytes == content.mid(start, expected));
+    }
+
+    void fileSenderPeerGone_data()
+    {
+        QTest::addColumn<FileSender::Route>("route");
+        QTest::newRow("fastest") << FileSender::Route::fastest;
+        QTest::newRow("fallback") << FileSender::Route::fallback;
+        QTest::newRow("buffered") << FileSender::Route::buffered;
+    }
+
+    // A peer that reset the connection ends the stream as gone, not as a
+    // failure to report.
+    void fileSenderPeerGone()
+    {
+        QFETCH(FileSender::Route, route);
+        TestFiles files;
+        files.add("a.nsp", 1048576, 3);
+        asio::io_context io;
+        tcp::acceptor acceptor(io, {asio::ip::make_address_v4("127.0.0.1"), 0});
+        tcp::socket client(io);
+        client.connect(acceptor.local_endpoint());
+        tcp::socket server = acceptor.accept();
+        client.set_option(asio::socket_base::linger(true, 0));
+        client.close();
+        QTest::qWait(50); // the reset has arrived
+
+        auto opened = FileSender::open(files.path("a.nsp"), 0, 1048576, route);
+        QVERIFY(opened);
+        const FileSender::Piece piece = (*opened)->send(server, 131072);
+        QCOMPARE(piece.status, FileSender::Status::peer_gone);
+        QVERIFY(piece.error.isEmpty());
     }
 
     void clientLeavingMidDownload()

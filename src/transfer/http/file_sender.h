@@ -10,8 +10,8 @@
 
 // Streams one open file from a position to a connected socket, one piece at
 // a time, so the caller can account and report between pieces. Linux hands
-// the bytes to the kernel (sendfile); elsewhere they pass through a buffer of
-// one piece.
+// the bytes to the kernel (splice, or sendfile); elsewhere they pass through a
+// buffer of one piece.
 class FileSender
 {
 public:
@@ -28,9 +28,11 @@ public:
         QString error; // for `failed`
     };
 
-    // How the bytes travel: the fastest way the system offers, or the plain
-    // one it falls back to when that cannot be had (chosen by tests).
-    enum class Route { fastest, fallback };
+    // How the bytes travel: the fastest way the system offers, the one it
+    // falls back to when that cannot be had, or through a buffer of one piece
+    // (what systems without a kernel path always do). Tests choose; the
+    // program takes the fastest.
+    enum class Route { fastest, fallback, buffered };
 
     // The file opened for reading `length` bytes from `start`, or why it
     // could not be.
@@ -40,6 +42,9 @@ public:
 
     // Sends up to `count` bytes, the next ones of the file.
     virtual Piece send(boost::asio::ip::tcp::socket& socket, qint64 count) = 0;
+
+private:
+    static Result<std::shared_ptr<FileSender>> open_buffered(const QString& path, qint64 start);
 };
 
 // While it lives, the socket holds back segments that are not yet full, so a

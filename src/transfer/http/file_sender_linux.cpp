@@ -180,6 +180,8 @@ SocketCork::~SocketCork()
 
 Result<std::shared_ptr<FileSender>> FileSender::open(const QString& path, qint64 start, qint64 length, Route route)
 {
+    if (route == Route::buffered)
+        return open_buffered(path, start);
     Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         return Result<std::shared_ptr<FileSender>>::failure(
