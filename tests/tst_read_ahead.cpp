@@ -3,9 +3,13 @@
 #include "transfer/read_ahead.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
+#include <array>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace std::chrono;
 
@@ -54,6 +58,8 @@ bool drain(ReadAhead& reader, QByteArray& out, milliseconds patience = seconds(1
     }
 }
 
+enum class Storage { disk, slow, portable };
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<Range>)
@@ -65,7 +71,7 @@ class TestReadAhead final : public QObject
 private slots:
     void rangesGetExactlyTheirBytes_data()
     {
-        QTest::addColumn<bool>("slow");
+        QTest::addColumn<Storage>("storage");
         QTest::addColumn<std::vector<Range>>("ranges");
         const std::uint64_t size = 20 * PIECE + 5;
         std::vector<Range> consecutive; // as a console reads files, several passes
@@ -86,25 +92,28 @@ private slots:
                                           {size - 100, 4 * PIECE},
                                           {size + 10, PIECE},
                                           {7, 150'000}};
-        for (const bool slow : {false, true}) {
-            const QByteArray kind(slow ? "ahead, " : "at once, ");
-            QTest::newRow(kind + "consecutive") << slow << consecutive;
-            QTest::newRow(kind + "short") << slow << small;
-            QTest::newRow(kind + "mixed") << slow << mixed;
+        for (const auto& [storage, label] : {std::pair{Storage::disk, "at once, "}, std::pair{Storage::slow, "ahead, "},
+                                             std::pair{Storage::portable, "through Qt, "}}) {
+            const QByteArray kind(label);
+            QTest::newRow(kind + "consecutive") << storage << consecutive;
+            QTest::newRow(kind + "short") << storage << small;
+            QTest::newRow(kind + "mixed") << storage << mixed;
         }
     }
 
     void rangesGetExactlyTheirBytes()
     {
-        QFETCH(bool, slow);
+        QFETCH(Storage, storage);
         QFETCH(std::vector<Range>, ranges);
         TestFiles files;
         const QByteArray content = files.add("a.nsp", 20 * PIECE + 5, 3);
         // A disk file just written is in memory and read at once; storage
-        // that cannot tell is read ahead on the reader's thread.
-        std::shared_ptr<FileSource> source = make_disk_file_source();
-        if (slow)
-            source = std::make_shared<SlowFileSource>(microseconds(300));
+        // that cannot tell (slow, or read through Qt as systems without
+        // positioned reads do) is read ahead on the reader's thread.
+        std::shared_ptr<FileSource> source = storage == Storage::slow
+            ? std::make_shared<SlowFileSource>(microseconds(300))
+            : storage == Storage::portable ? make_portable_file_source()
+                                           : make_disk_file_source();
         ReadAhead reader(source, PIECE, DEPTH);
         for (const Range& range : ranges) {
             reader.begin(files.path("a.nsp"), range.offset, range.size);
@@ -196,6 +205,38 @@ private slots:
         QVERIFY(timer.elapsed() < 1000);
         source->release_stall();
         QVERIFY(source->wait_until_quiet());
+    }
+
+    // Both file sources open only regular files, never wait on a FIFO, and
+    // read nothing at or past the end.
+    void sourcesOpenOnlyRegularFiles()
+    {
+        TestFiles files;
+        const QByteArray content = files.add("a.nsp", 1000, 8);
+        const QString fifo = files.path("pipe.nsp");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const auto& source : {make_disk_file_source(), make_portable_file_source()}) {
+            const auto refused = [&](const QString& path) {
+                auto opened = source->open(path, 0);
+                return opened ? QString() : opened.error();
+            };
+            QCOMPARE(refused(fifo), QStringLiteral("not a regular file"));
+            QCOMPARE(refused(files.dir.path()), QStringLiteral("not a regular file"));
+            QCOMPARE(refused(files.path("missing.nsp")), QStringLiteral("No such file or directory"));
+
+            std::array<std::byte, 2000> buffer{};
+            for (const auto& [offset, expected] :
+                 {std::pair{std::uint64_t(400), 600}, std::pair{std::uint64_t(1000), 0},
+                  std::pair{std::uint64_t(5000), 0}}) {
+                auto opened = source->open(files.path("a.nsp"), offset);
+                QVERIFY(opened);
+                const Result<std::size_t> got = (*opened)->read(buffer.data(), buffer.size());
+                QVERIFY(got);
+                QCOMPARE(qint64(*got), qint64(expected));
+                QVERIFY(QByteArray(reinterpret_cast<const char*>(buffer.data()), qsizetype(*got))
+                        == content.mid(qint64(offset), expected));
+            }
+        }
     }
 };
 

@@ -15,11 +15,11 @@
 
 namespace {
 
-#ifndef Q_OS_UNIX
-class DiskFileReader final : public FileReader
+// A file read through Qt, front to back.
+class QtFileReader final : public FileReader
 {
 public:
-    explicit DiskFileReader(std::unique_ptr<QFile> file) : m_file(std::move(file)) { }
+    explicit QtFileReader(std::unique_ptr<QFile> file) : m_file(std::move(file)) { }
 
     Result<std::size_t> read(std::byte* buffer, std::size_t len) override
     {
@@ -40,7 +40,13 @@ public:
 private:
     std::unique_ptr<QFile> m_file;
 };
-#endif
+
+// What an offset at or past the end reads.
+class EmptyReader final : public FileReader
+{
+public:
+    Result<std::size_t> read(std::byte*, std::size_t) override { return std::size_t(0); }
+};
 
 #ifdef Q_OS_UNIX
 // A regular file read by position, which can also tell whether a read would
@@ -111,18 +117,43 @@ private:
 
 const QString NOT_REGULAR = QStringLiteral("not a regular file");
 
-class DiskFileSource final : public FileSource
+// A FIFO would block the open until a writer came; a device or a folder is
+// no install file either.
+QString refusal(const QString& path)
+{
+    if (QFileInfo(path).isFile())
+        return {};
+    return QFileInfo::exists(path) ? NOT_REGULAR : QStringLiteral("No such file or directory");
+}
+
+class QtFileSource final : public FileSource
 {
 public:
     Result<std::unique_ptr<FileReader>> open(const QString& path, std::uint64_t offset) override
     {
         using R = Result<std::unique_ptr<FileReader>>;
-        // A FIFO would block the open until a writer came; a device or a
-        // folder is no install file either.
-        if (!QFileInfo(path).isFile())
-            return R::failure(QFileInfo::exists(path) ? NOT_REGULAR : QStringLiteral("No such file or directory"));
+        if (const QString refused = refusal(path); !refused.isEmpty())
+            return R::failure(refused);
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return R::failure(file->errorString());
+        if (offset >= std::uint64_t(file->size()))
+            return std::unique_ptr<FileReader>(std::make_unique<EmptyReader>());
+        if (!file->seek(qint64(offset)))
+            return R::failure(QStringLiteral("cannot seek to %1: %2").arg(offset).arg(file->errorString()));
+        return std::unique_ptr<FileReader>(std::make_unique<QtFileReader>(std::move(file)));
+    }
+};
 
 #ifdef Q_OS_UNIX
+class PosixFileSource final : public FileSource
+{
+public:
+    Result<std::unique_ptr<FileReader>> open(const QString& path, std::uint64_t offset) override
+    {
+        using R = Result<std::unique_ptr<FileReader>>;
+        if (const QString refused = refusal(path); !refused.isEmpty())
+            return R::failure(refused);
         // The name may change between the check and the open: open without
         // waiting, then check what was opened.
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -136,32 +167,22 @@ public:
             return R::failure(NOT_REGULAR);
         }
         return std::unique_ptr<FileReader>(std::make_unique<PosixFileReader>(fd, offset));
-#else
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return R::failure(file->errorString());
-        if (offset < std::uint64_t(file->size()) && !file->seek(qint64(offset)))
-            return R::failure(QStringLiteral("cannot seek to %1: %2").arg(offset).arg(file->errorString()));
-        if (offset >= std::uint64_t(file->size()))
-            return std::unique_ptr<FileReader>(std::make_unique<EmptyReader>());
-        return std::unique_ptr<FileReader>(std::make_unique<DiskFileReader>(std::move(file)));
-#endif
     }
-
-#ifndef Q_OS_UNIX
-private:
-    // What an offset at or past the end reads.
-    class EmptyReader final : public FileReader
-    {
-    public:
-        Result<std::size_t> read(std::byte*, std::size_t) override { return std::size_t(0); }
-    };
-#endif
 };
+#endif
 
 } // namespace
 
 std::shared_ptr<FileSource> make_disk_file_source()
 {
-    return std::make_shared<DiskFileSource>();
+#ifdef Q_OS_UNIX
+    return std::make_shared<PosixFileSource>();
+#else
+    return make_portable_file_source();
+#endif
+}
+
+std::shared_ptr<FileSource> make_portable_file_source()
+{
+    return std::make_shared<QtFileSource>();
 }

@@ -54,3 +54,8 @@ public:
 // opening never blocks: a FIFO or a device swapped in under a served name is
 // refused instead of waiting for a writer.
 std::shared_ptr<FileSource> make_disk_file_source();
+
+// The same through Qt's files, read front to back and never at once: what
+// systems without positioned reads use. Built everywhere, so tests cover it
+// on every system.
+std::shared_ptr<FileSource> make_portable_file_source();
