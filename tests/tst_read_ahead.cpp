@@ -9,7 +9,9 @@
 #include <array>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::chrono;
 
@@ -205,6 +207,92 @@ private slots:
         QVERIFY(timer.elapsed() < 1000);
         source->release_stall();
         QVERIFY(source->wait_until_quiet());
+    }
+
+    // A file in memory is handed out where the system holds it: exactly its
+    // bytes from any offset, across the parts mapped at a time, nothing past
+    // the end, and once the file is cut short only what is left of it, both
+    // from the reader and through the read-ahead.
+    void mappedPiecesFollowTheFile()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("files are mapped on Linux only");
+#else
+        TestFiles files;
+        const QByteArray content = files.add("a.nsp", 20 * PIECE + 5, 9);
+        const auto source = make_disk_file_source();
+        const auto map_all = [&](std::uint64_t offset, std::size_t piece) -> QByteArray {
+            auto opened = source->open(files.path("a.nsp"), offset);
+            if (!opened)
+                return "cannot open";
+            QByteArray got;
+            for (;;) {
+                const std::optional<MappedPiece> mapped = (*opened)->map_at_once(piece);
+                if (!mapped)
+                    return "not mapped";
+                if (mapped->len == 0)
+                    return got;
+                if (mapped->len > piece)
+                    return "piece too large";
+                got.append(reinterpret_cast<const char*>(mapped->data), qsizetype(mapped->len));
+            }
+        };
+        for (const auto& [offset, piece] :
+             {std::pair{std::uint64_t(0), PIECE}, std::pair{std::uint64_t(7), PIECE},
+              std::pair{std::uint64_t(8 * PIECE - 100), PIECE}, std::pair{std::uint64_t(3), std::size_t(150'000)},
+              std::pair{std::uint64_t(20 * PIECE), PIECE}, std::pair{std::uint64_t(30 * PIECE), PIECE}}) {
+            const QByteArray got = map_all(offset, piece);
+            QVERIFY2(got == content.mid(qint64(offset)),
+                     qPrintable(QStringLiteral("from %1: %2 bytes, \"%3\"")
+                                    .arg(offset)
+                                    .arg(got.size())
+                                    .arg(QString::fromLatin1(got.left(20)))));
+        }
+
+        // Cut short while a piece is out: that piece stays readable, the
+        // next ends at the new end.
+        auto opened = source->open(files.path("a.nsp"), 0);
+        QVERIFY(opened);
+        const std::optional<MappedPiece> first = (*opened)->map_at_once(PIECE);
+        QVERIFY(first && first->len == PIECE);
+        QVERIFY(QFile::resize(files.path("a.nsp"), qint64(PIECE + 10)));
+        const std::optional<MappedPiece> second = (*opened)->map_at_once(PIECE);
+        QVERIFY(second);
+        QCOMPARE(second->len, std::size_t(10));
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(first->data), qsizetype(first->len))
+                    + QByteArray(reinterpret_cast<const char*>(second->data), qsizetype(second->len))
+                == content.left(qint64(PIECE + 10)));
+        QCOMPARE((*opened)->map_at_once(PIECE)->len, std::size_t(0));
+
+        // The same through the read-ahead, cut in the middle of a range.
+        QVERIFY(write_file(files.path("a.nsp"), content));
+        ReadAhead reader(source, PIECE, DEPTH);
+        reader.begin(files.path("a.nsp"), 0, 10 * PIECE);
+        ReadAhead::Next next = reader.next(1000);
+        QCOMPARE(int(next.status), int(ReadAhead::Status::piece));
+        QByteArray got(reinterpret_cast<const char*>(next.data), qsizetype(next.len));
+        reader.release();
+        QVERIFY(QFile::resize(files.path("a.nsp"), qint64(2 * PIECE + PIECE / 2)));
+        QVERIFY(drain(reader, got));
+        QCOMPARE(got.size(), qint64(2 * PIECE + PIECE / 2));
+        QVERIFY(got == content.left(got.size()));
+
+        // Not in memory: nothing is mapped, and the bytes are read instead.
+        const QByteArray cold = files.add("cold.nsp", 4 * PIECE, 10);
+        QFile file(files.path("cold.nsp"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(::fdatasync(file.handle()), 0);
+        QCOMPARE(::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED), 0);
+        auto cold_reader = source->open(files.path("cold.nsp"), 0);
+        QVERIFY(cold_reader);
+        std::vector<std::byte> buffer(PIECE);
+        if ((*cold_reader)->read_at_once(buffer.data(), buffer.size()))
+            QSKIP("this system keeps the file in memory");
+        QVERIFY(!(*cold_reader)->map_at_once(PIECE));
+        const Result<std::size_t> read = (*cold_reader)->read(buffer.data(), buffer.size());
+        QVERIFY(read && *read == PIECE);
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(buffer.data()), qsizetype(PIECE)) == cold.left(qint64(PIECE)));
+#endif
     }
 
     // Both file sources open only regular files, never wait on a FIFO, and

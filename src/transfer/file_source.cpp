@@ -3,17 +3,27 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #endif
 
 namespace {
+
+#ifdef Q_OS_LINUX
+// How much of a file is mapped at a time: the pages a mapping has entered
+// count as the program's memory until it goes.
+constexpr std::uint64_t MAP_WINDOW = std::uint64_t(8) << 20;
+#endif
 
 // A file read through Qt, front to back.
 class QtFileReader final : public FileReader
@@ -108,10 +118,74 @@ public:
 #endif
     }
 
+    std::optional<MappedPiece> map_at_once(std::size_t len) override
+    {
+#ifdef Q_OS_LINUX
+        if (!m_map_works)
+            return std::nullopt;
+        struct stat st
+        {
+        };
+        if (::fstat(m_fd, &st) != 0)
+            return std::nullopt;
+        // The size now, not at the open: a file cut short since then ends
+        // here instead of faulting on the pages past its new end.
+        const auto size = std::uint64_t(st.st_size);
+        if (m_offset >= size)
+            return MappedPiece{};
+        len = std::size_t(std::min<std::uint64_t>(len, size - m_offset));
+        static const auto page = std::uint64_t(::sysconf(_SC_PAGESIZE));
+        // Mapping and unmapping cost as much as copying a piece: a window of
+        // several pieces is mapped at a time.
+        if (!m_window || m_offset < m_window_start || m_offset + len > m_window_start + m_window_len) {
+            m_window.reset();
+            const std::uint64_t start = m_offset / page * page;
+            const std::size_t span = std::size_t(
+                std::max<std::uint64_t>(std::min<std::uint64_t>(MAP_WINDOW, size - start), m_offset - start + len));
+            void* const base = ::mmap(nullptr, span, PROT_READ, MAP_SHARED, m_fd, off_t(start));
+            if (base == MAP_FAILED) {
+                // A file system that cannot map: leave every piece to the reads.
+                m_map_works = false;
+                return std::nullopt;
+            }
+            m_window
+                = std::shared_ptr<const void>(base, [span](const void* p) { ::munmap(const_cast<void*>(p), span); });
+            m_window_start = start;
+            m_window_len = span;
+        }
+        const auto* const window = static_cast<const std::byte*>(m_window.get());
+        const std::uint64_t first_page = (m_offset - m_window_start) / page * page;
+        const std::size_t span = std::size_t(m_offset - m_window_start - first_page) + len;
+        void* const pages = const_cast<std::byte*>(window + first_page);
+        std::vector<unsigned char> resident((span + page - 1) / page);
+        if (::mincore(pages, span, resident.data()) != 0)
+            return std::nullopt;
+        if (!std::all_of(resident.begin(), resident.end(), [](unsigned char c) { return c & 1; }))
+            return std::nullopt;
+#ifdef MADV_POPULATE_READ
+        // Enter the piece's pages at once rather than fault them in one by
+        // one; a file cut short in the meantime shows here as an error
+        // (older systems without the advice say EINVAL and fault as they go).
+            if (::madvise(pages, span, MADV_POPULATE_READ) != 0 && errno != EINVAL)
+                return std::nullopt;
+#endif
+        const std::byte* const data = window + (m_offset - m_window_start);
+        m_offset += len;
+        return MappedPiece{data, len, m_window};
+#else
+        Q_UNUSED(len);
+        return std::nullopt;
+#endif
+    }
+
 private:
     int m_fd;
     std::uint64_t m_offset;
     bool m_nowait_works = true;
+    bool m_map_works = true;
+    std::shared_ptr<const void> m_window; // the part of the file mapped last
+    std::uint64_t m_window_start = 0;
+    std::uint64_t m_window_len = 0;
 };
 #endif
 

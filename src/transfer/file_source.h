@@ -14,6 +14,15 @@
 // seam only, so tests and benchmarks can give it storage with a chosen speed,
 // stalls or failures; production reads the file system.
 
+// Bytes of a file seen where the system holds them, without a copy. They stay
+// readable until the last copy of `hold` goes.
+struct MappedPiece
+{
+    const std::byte* data = nullptr;
+    std::size_t len = 0;
+    std::shared_ptr<const void> hold;
+};
+
 // One file opened for reading, positioned at the offset it was opened at.
 // Destroying it closes the file.
 class FileReader
@@ -34,6 +43,16 @@ public:
     virtual std::optional<std::size_t> read_at_once(std::byte* buffer, std::size_t len)
     {
         Q_UNUSED(buffer);
+        Q_UNUSED(len);
+        return std::nullopt;
+    }
+
+    // Like read_at_once(), but hands out the bytes where the system holds
+    // them instead of copying them into a buffer: a piece of length 0 at the
+    // end of the file, nullopt when not every byte is in memory or the file
+    // cannot be seen this way. Readers that cannot tell never map.
+    virtual std::optional<MappedPiece> map_at_once(std::size_t len)
+    {
         Q_UNUSED(len);
         return std::nullopt;
     }

@@ -51,6 +51,7 @@ struct ReadAhead::State
     std::deque<int> free;
     std::deque<Piece> filled; // read, in file order from `cursor`, not yet handed out
     int handed_out = -1; // the slot the caller holds
+    std::shared_ptr<const void> handed_out_mapping; // or the file's own pages it holds
 
     // The stream. `generation` changes whenever what is being read stops
     // being wanted (another file or offset, a cancel): a read for an older
@@ -95,6 +96,7 @@ struct ReadAhead::State
         if (handed_out >= 0)
             free.push_back(handed_out);
         handed_out = -1;
+        handed_out_mapping.reset();
     }
 
     void drop_filled()
@@ -133,6 +135,21 @@ struct ReadAhead::State
         reading = false;
         if (file == reader)
             file_pos = at + got.value_or(0);
+        return got;
+    }
+
+    // The same, handing out the pages where the system holds them.
+    std::optional<MappedPiece> map_at_once(std::unique_lock<std::mutex>& lock, std::size_t want)
+    {
+        const std::shared_ptr<FileReader> reader = file;
+        const std::uint64_t at = read_pos;
+        reading = true;
+        lock.unlock();
+        std::optional<MappedPiece> got = reader->map_at_once(want);
+        lock.lock();
+        reading = false;
+        if (file == reader)
+            file_pos = at + (got ? got->len : 0);
         return got;
     }
 
@@ -378,11 +395,27 @@ ReadAhead::Next ReadAhead::next(int timeout_ms)
             return next;
         }
         if (s.direct && !s.reading && s.file_ready()) {
-            // The slot given back last is still warm in the processor's cache.
             s.give_back_handed_out();
+            const std::size_t want = std::size_t(std::min<std::uint64_t>(s.piece_size, s.range_end - s.cursor));
+            // Bytes in memory go out from where the system holds them: a copy
+            // into a buffer of our own costs the processor as much again as
+            // the cable's own work when the link is fast.
+            if (std::optional<MappedPiece> mapped = s.map_at_once(lock, want)) {
+                s.read_pos += mapped->len;
+                if (mapped->len < want)
+                    s.file_ended = true;
+                if (mapped->len == 0)
+                    continue;
+                s.handed_out_mapping = std::move(mapped->hold);
+                s.cursor += mapped->len;
+                next.status = Status::piece;
+                next.data = mapped->data;
+                next.len = mapped->len;
+                return next;
+            }
+            // The slot given back last is still warm in the processor's cache.
             const int slot = s.free.back();
             s.free.pop_back();
-            const std::size_t want = std::size_t(std::min<std::uint64_t>(s.piece_size, s.range_end - s.cursor));
             const std::optional<std::size_t> got = s.read_at_once(lock, slot, want);
             if (!got) {
                 // Not in memory: from here on the reader thread reads ahead.
@@ -417,6 +450,8 @@ ReadAhead::Next ReadAhead::next(int timeout_ms)
 void ReadAhead::release()
 {
     const std::lock_guard lock(m_state->mutex);
+    if (m_state->handed_out_mapping)
+        m_state->give_back_handed_out();
     if (m_state->handed_out >= 0) {
         m_state->give_back_handed_out();
         if (!m_state->direct)

@@ -10,8 +10,10 @@
 
 // Hands out a file's bytes range by range, in pieces, so the caller can send
 // one piece while the next is being read:
-// - Bytes the system holds in memory are read by the caller itself, at once,
-//   into the piece it sends next: no other thread is involved.
+// - Bytes the system holds in memory are handed out by the caller itself, at
+//   once, from where the system holds them where the reader can (a mapping of
+//   the file), else read into the piece it sends next: no other thread is
+//   involved.
 // - Otherwise a thread of its own reads a few pieces ahead, and past the end
 //   of the range into what a console asks for next (the continuation of the
 //   same file), so the cable need not wait for the disk at the start of every
