@@ -367,7 +367,7 @@ int main(int argc, char** argv)
     std::printf("  worker / plain libusb:     %8.2f throughput, CPU per GiB x%.2f (%s)\n",
                 median_ratio(worker_rate, plain_rate), median_ratio(worker_cpu, plain_cpu),
                 whole ? "target >= 0.95, <= 1.1"
-                      : "the target holds with ranges as large as the file, as in `256 2 256 9`");
+                      : "the target is measured with ranges as large as the file: `256 2 256 9`");
     std::printf("  worker / file-reading loop:%8.2f throughput, CPU per GiB x%.2f\n",
                 median_ratio(worker_rate, reading_rate), median_ratio(worker_cpu, reading_cpu));
     std::printf("  worker / protocol loop:    %8.2f throughput, CPU per GiB x%.2f\n",
