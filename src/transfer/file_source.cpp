@@ -166,8 +166,8 @@ public:
         // Enter the piece's pages at once rather than fault them in one by
         // one; a file cut short in the meantime shows here as an error
         // (older systems without the advice say EINVAL and fault as they go).
-            if (::madvise(pages, span, MADV_POPULATE_READ) != 0 && errno != EINVAL)
-                return std::nullopt;
+        if (::madvise(pages, span, MADV_POPULATE_READ) != 0 && errno != EINVAL)
+            return std::nullopt;
 #endif
         const std::byte* const data = window + (m_offset - m_window_start);
         m_offset += len;
