@@ -265,7 +265,14 @@ private slots:
         QCOMPARE((*opened)->map_at_once(PIECE)->len, std::size_t(0));
 
         // The same through the read-ahead, cut in the middle of a range.
+        // Where the system cannot say what it holds in memory (tmpfs, some
+        // overlays), nothing is mapped and the reader thread may have read
+        // past the cut before it, old bytes all the same.
         QVERIFY(write_file(files.path("a.nsp"), content));
+        std::vector<std::byte> buffer(PIECE);
+        auto warm_reader = source->open(files.path("a.nsp"), 0);
+        QVERIFY(warm_reader);
+        const bool tells_memory = (*warm_reader)->read_at_once(buffer.data(), buffer.size()).has_value();
         ReadAhead reader(source, PIECE, DEPTH);
         reader.begin(files.path("a.nsp"), 0, 10 * PIECE);
         ReadAhead::Next next = reader.next(1000);
@@ -274,10 +281,14 @@ private slots:
         reader.release();
         QVERIFY(QFile::resize(files.path("a.nsp"), qint64(2 * PIECE + PIECE / 2)));
         QVERIFY(drain(reader, got));
-        QCOMPARE(got.size(), qint64(2 * PIECE + PIECE / 2));
+        if (tells_memory)
+            QCOMPARE(got.size(), qint64(2 * PIECE + PIECE / 2));
+        QVERIFY(got.size() >= qint64(2 * PIECE + PIECE / 2));
         QVERIFY(got == content.left(got.size()));
 
         // Not in memory: nothing is mapped, and the bytes are read instead.
+        if (!tells_memory)
+            QSKIP("this file system does not say what is in memory");
         const QByteArray cold = files.add("cold.nsp", 4 * PIECE, 10);
         QFile file(files.path("cold.nsp"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -285,7 +296,6 @@ private slots:
         QCOMPARE(::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED), 0);
         auto cold_reader = source->open(files.path("cold.nsp"), 0);
         QVERIFY(cold_reader);
-        std::vector<std::byte> buffer(PIECE);
         if ((*cold_reader)->read_at_once(buffer.data(), buffer.size()))
             QSKIP("this system keeps the file in memory");
         QVERIFY(!(*cold_reader)->map_at_once(PIECE));

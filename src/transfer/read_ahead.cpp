@@ -450,13 +450,11 @@ ReadAhead::Next ReadAhead::next(int timeout_ms)
 void ReadAhead::release()
 {
     const std::lock_guard lock(m_state->mutex);
-    if (m_state->handed_out_mapping)
-        m_state->give_back_handed_out();
-    if (m_state->handed_out >= 0) {
-        m_state->give_back_handed_out();
-        if (!m_state->direct)
-            m_state->reader_wake.notify_all();
-    }
+    // A mapped piece frees no slot the reader could read into.
+    const bool slot_freed = m_state->handed_out >= 0;
+    m_state->give_back_handed_out();
+    if (slot_freed && !m_state->direct)
+        m_state->reader_wake.notify_all();
 }
 
 void ReadAhead::cancel()
