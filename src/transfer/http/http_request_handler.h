@@ -16,6 +16,9 @@ class DBIRequestHandler final
 public:
     // Pieces a download is streamed and accounted in.
     static constexpr qint64 PIECE_BYTES = 131072;
+    // What a download asks of its socket's send buffer (the system may
+    // double it for its own bookkeeping).
+    static constexpr int STREAM_SEND_BUFFER = 4 << 20;
     static constexpr double REPORT_INTERVAL_S = 0.1;
     static constexpr qint64 DEBUG_LINE_BYTES = 10485760;
 
