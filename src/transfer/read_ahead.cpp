@@ -122,35 +122,39 @@ struct ReadAhead::State
         return !free.empty() && (filled.empty() || free.size() >= 2);
     }
 
-    // Reads into `slot` at read_pos what is in memory, with the lock let go
-    // meanwhile; `reading` keeps the other thread off the file.
-    std::optional<std::size_t> read_at_once(std::unique_lock<std::mutex>& lock, int slot, std::size_t want)
+    // Takes from the open file at read_pos what is in memory, with the lock
+    // let go meanwhile; `reading` keeps the other thread off the file.
+    // `take` is the reader's read_at_once() or map_at_once(); `taken` says
+    // how many bytes its result holds.
+    template <typename Take, typename Taken>
+    auto at_once(std::unique_lock<std::mutex>& lock, Take take, Taken taken)
     {
         const std::shared_ptr<FileReader> reader = file;
         const std::uint64_t at = read_pos;
         reading = true;
         lock.unlock();
-        const std::optional<std::size_t> got = reader->read_at_once(data(slot), want);
+        auto got = take(*reader);
         lock.lock();
         reading = false;
         if (file == reader)
-            file_pos = at + got.value_or(0);
+            file_pos = at + (got ? taken(*got) : 0);
         return got;
     }
 
-    // The same, handing out the pages where the system holds them.
+    // Reads into `slot`.
+    std::optional<std::size_t> read_at_once(std::unique_lock<std::mutex>& lock, int slot, std::size_t want)
+    {
+        return at_once(
+            lock, [&](FileReader& reader) { return reader.read_at_once(data(slot), want); },
+            [](std::size_t n) { return n; });
+    }
+
+    // Hands out the pages where the system holds them.
     std::optional<MappedPiece> map_at_once(std::unique_lock<std::mutex>& lock, std::size_t want)
     {
-        const std::shared_ptr<FileReader> reader = file;
-        const std::uint64_t at = read_pos;
-        reading = true;
-        lock.unlock();
-        std::optional<MappedPiece> got = reader->map_at_once(want);
-        lock.lock();
-        reading = false;
-        if (file == reader)
-            file_pos = at + (got ? got->len : 0);
-        return got;
+        return at_once(
+            lock, [&](FileReader& reader) { return reader.map_at_once(want); },
+            [](const MappedPiece& piece) { return piece.len; });
     }
 
     static void probe_memory(State& s, std::unique_lock<std::mutex>& lock);
