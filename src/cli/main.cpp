@@ -3,27 +3,14 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
+#include "cli/stop_signal.h"
 #include "cli/terminal.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTimer>
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-std::atomic_int g_stop_signal{0};
-
-extern "C" void on_stop_signal(int signal_number)
-{
-    g_stop_signal.store(signal_number);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -74,14 +61,11 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    std::signal(SIGINT, on_stop_signal);
-    std::signal(SIGTERM, on_stop_signal);
-    QTimer signal_poll;
-    QObject::connect(&signal_poll, &QTimer::timeout, &session, [&session] {
-        if (g_stop_signal.load() != 0)
-            session.request_stop();
-    });
-    signal_poll.start(100);
+    // The request reaches the session through its event loop, whatever
+    // thread it arrives on; the program sleeps until one comes.
+    if (!watch_stop_requests(
+            [&session] { QMetaObject::invokeMethod(&session, &CliSession::request_stop, Qt::QueuedConnection); }))
+        err.write(QByteArrayLiteral("corvane-cli: cannot watch for Ctrl+C; it will end the program at once\n"));
 
     if (options.mode == QLatin1String("http")) {
         const int status = session.run_http(files, http_port_for(options));
