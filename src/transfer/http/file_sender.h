@@ -47,6 +47,14 @@ private:
     static Result<std::shared_ptr<FileSender>> open_buffered(const QString& path, qint64 start);
 };
 
+// Gives a download's socket a send buffer of `bytes`, so the sending thread
+// sleeps and wakes less often per megabyte (about 5 % of a fast link's
+// throughput on loopback). Where the system would cap it lower (Linux's
+// net.core.wmem_max is 208 KiB unless raised), the socket keeps the buffer the
+// system grows by itself, which a fixed, capped one would only hold back.
+// Best effort.
+void widen_send_buffer(boost::asio::ip::tcp::socket& socket, int bytes);
+
 // While it lives, the socket holds back segments that are not yet full, so a
 // download's head and body leave in full segments instead of a short one
 // after every piece (about a fifth of a fast link's throughput on loopback).

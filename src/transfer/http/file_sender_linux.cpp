@@ -160,6 +160,18 @@ private:
     qint64 m_offset;
 };
 
+// The largest send buffer a socket may ask for; 0 when unknown.
+int send_buffer_limit()
+{
+    static const int limit = [] {
+        QFile file(QStringLiteral("/proc/sys/net/core/wmem_max"));
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        return file.readAll().trimmed().toInt();
+    }();
+    return limit;
+}
+
 void set_cork(boost::asio::ip::tcp::socket& socket, int on)
 {
     // Best effort: without it the bytes are the same, only more segments.
@@ -167,6 +179,14 @@ void set_cork(boost::asio::ip::tcp::socket& socket, int on)
 }
 
 } // namespace
+
+void widen_send_buffer(boost::asio::ip::tcp::socket& socket, int bytes)
+{
+    if (send_buffer_limit() < bytes)
+        return;
+    boost::system::error_code ignored;
+    socket.set_option(boost::asio::socket_base::send_buffer_size(bytes), ignored);
+}
 
 SocketCork::SocketCork(boost::asio::ip::tcp::socket& socket) : m_socket(socket)
 {

@@ -10,3 +10,9 @@ Result<std::shared_ptr<FileSender>> FileSender::open(const QString& path, qint64
 SocketCork::SocketCork(boost::asio::ip::tcp::socket& socket) : m_socket(socket) { }
 
 SocketCork::~SocketCork() = default;
+
+void widen_send_buffer(boost::asio::ip::tcp::socket& socket, int bytes)
+{
+    boost::system::error_code ignored;
+    socket.set_option(boost::asio::socket_base::send_buffer_size(bytes), ignored);
+}

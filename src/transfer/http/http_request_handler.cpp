@@ -117,11 +117,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
                        {"Cache-Control", "no-cache, no-store, must-revalidate"},
                    });
     const SocketCork cork(m_exchange.socket());
-    // A send buffer of a fixed, generous size rather than the one the system
-    // grows by itself: the sending thread then sleeps and wakes less often
-    // per megabyte, about 5 % of a fast link's throughput. Best effort.
-    boost::system::error_code ignored;
-    m_exchange.socket().set_option(boost::asio::socket_base::send_buffer_size(STREAM_SEND_BUFFER), ignored);
+    widen_send_buffer(m_exchange.socket(), STREAM_SEND_BUFFER);
     m_exchange.send_head(
         range.kind == RangeDecision::Kind::partial ? 206 : 200,
         range.kind == RangeDecision::Kind::partial ? QStringLiteral("Partial Content") : QStringLiteral("OK"), headers);
