@@ -62,9 +62,10 @@ int main(int argc, char* argv[])
     }
 
     // The request reaches the session through its event loop, whatever
-    // thread it arrives on; the program sleeps until one comes.
-    if (!watch_stop_requests(
-            [&session] { QMetaObject::invokeMethod(&session, &CliSession::request_stop, Qt::QueuedConnection); }))
+    // thread it arrives on. The watch ends before the session does.
+    const StopRequestWatch stop_requests(
+        [&session] { QMetaObject::invokeMethod(&session, &CliSession::request_stop, Qt::QueuedConnection); });
+    if (!stop_requests.watching())
         err.write(QByteArrayLiteral("corvane-cli: cannot watch for Ctrl+C; it will end the program at once\n"));
 
     if (options.mode == QLatin1String("http")) {

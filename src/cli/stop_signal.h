@@ -6,9 +6,23 @@
 // SIGTERM from a service manager. The interface carries no Qt or platform
 // types; each platform has its own file.
 
-// From now on a stop request calls `on_stop` instead of ending the program.
-// It may be called on another thread (Windows runs console handlers on a
-// thread of their own), so it should only post to the event loop. Between
-// requests the program is not woken. Returns false when the requests could
-// not be watched; they then end the program as usual.
-bool watch_stop_requests(std::function<void()> on_stop);
+// While it lives, a stop request calls `on_stop` instead of ending the
+// program, and between requests nothing wakes the program. `on_stop` may be
+// called on another thread (Windows runs console handlers on a thread of
+// their own), so it should only post to the event loop. One at a time.
+class StopRequestWatch
+{
+public:
+    explicit StopRequestWatch(std::function<void()> on_stop);
+    ~StopRequestWatch(); // requests end the program again
+    StopRequestWatch(const StopRequestWatch&) = delete;
+    StopRequestWatch& operator=(const StopRequestWatch&) = delete;
+
+    // False when the requests could not be watched; they then end the
+    // program as usual.
+    bool watching() const { return m_watching; }
+
+private:
+    void unwatch();
+    bool m_watching = false;
+};

@@ -1,17 +1,24 @@
 #include "cli/stop_signal.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
-// The signal handler's end of a socket pair; the event loop watches the other.
+// A socket pair: the signal handler writes to one end, the event loop
+// watches the other.
 int g_wake_fd = -1;
+int g_watched_fd = -1;
+std::unique_ptr<QSocketNotifier> g_notifier;
+// What the signals did before the watch, given back when it ends.
+struct sigaction g_previous_int = {};
+struct sigaction g_previous_term = {};
 
 extern "C" void on_stop_signal(int)
 {
@@ -22,25 +29,53 @@ extern "C" void on_stop_signal(int)
     errno = saved;
 }
 
-} // namespace
-
-bool watch_stop_requests(std::function<void()> on_stop)
+bool set_handler()
 {
-    int ends[2];
-    if (g_wake_fd >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
-        return false;
-    g_wake_fd = ends[1];
-    const int watched = ends[0];
-    auto* notifier = new QSocketNotifier(watched, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [watched, on_stop = std::move(on_stop)] {
-        char bytes[16];
-        while (::read(watched, bytes, sizeof bytes) > 0) { }
-        on_stop();
-    });
-
     struct sigaction action = {};
     action.sa_handler = on_stop_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+    return ::sigaction(SIGINT, &action, &g_previous_int) == 0 && ::sigaction(SIGTERM, &action, &g_previous_term) == 0;
+}
+
+void restore_handlers()
+{
+    ::sigaction(SIGINT, &g_previous_int, nullptr);
+    ::sigaction(SIGTERM, &g_previous_term, nullptr);
+}
+
+} // namespace
+
+StopRequestWatch::StopRequestWatch(std::function<void()> on_stop)
+{
+    int ends[2];
+    if (g_notifier || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
+        return;
+    g_watched_fd = ends[0];
+    g_wake_fd = ends[1];
+    g_notifier = std::make_unique<QSocketNotifier>(g_watched_fd, QSocketNotifier::Read);
+    QObject::connect(g_notifier.get(), &QSocketNotifier::activated, g_notifier.get(), [on_stop = std::move(on_stop)] {
+        char bytes[16];
+        while (::read(g_watched_fd, bytes, sizeof bytes) > 0) { }
+        on_stop();
+    });
+    m_watching = true;
+    if (!set_handler())
+        unwatch();
+}
+
+StopRequestWatch::~StopRequestWatch()
+{
+    unwatch();
+}
+
+void StopRequestWatch::unwatch()
+{
+    if (!std::exchange(m_watching, false))
+        return;
+    // The handler goes first, so no signal writes to a closed descriptor.
+    restore_handlers();
+    g_notifier.reset();
+    ::close(std::exchange(g_wake_fd, -1));
+    ::close(std::exchange(g_watched_fd, -1));
 }

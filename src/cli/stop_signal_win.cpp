@@ -6,22 +6,57 @@
 
 namespace {
 
+// The handler runs on a thread of the system's; the lock keeps the callback
+// from being called while the watch goes away. (A system lock: MinGW's
+// default thread model has no std::mutex.)
+SRWLOCK g_lock = SRWLOCK_INIT;
 std::function<void()> g_on_stop;
+
+class Guard
+{
+public:
+    Guard() { AcquireSRWLockExclusive(&g_lock); }
+    ~Guard() { ReleaseSRWLockExclusive(&g_lock); }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+};
 
 BOOL WINAPI on_console_event(DWORD event)
 {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE; // closing the console window or logging off ends the program as usual
+    const Guard guard;
+    if (!g_on_stop)
+        return FALSE;
     g_on_stop();
     return TRUE;
 }
 
 } // namespace
 
-bool watch_stop_requests(std::function<void()> on_stop)
+StopRequestWatch::StopRequestWatch(std::function<void()> on_stop)
 {
-    if (g_on_stop)
-        return false;
-    g_on_stop = std::move(on_stop);
-    return SetConsoleCtrlHandler(on_console_event, TRUE) != 0;
+    {
+        const Guard guard;
+        if (g_on_stop)
+            return;
+        g_on_stop = std::move(on_stop);
+    }
+    m_watching = true;
+    if (!SetConsoleCtrlHandler(on_console_event, TRUE))
+        unwatch();
+}
+
+StopRequestWatch::~StopRequestWatch()
+{
+    unwatch();
+}
+
+void StopRequestWatch::unwatch()
+{
+    if (!std::exchange(m_watching, false))
+        return;
+    SetConsoleCtrlHandler(on_console_event, FALSE);
+    const Guard guard;
+    g_on_stop = nullptr;
 }
