@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 // How the user stops a session from outside: Ctrl+C at a terminal, or
 // SIGTERM from a service manager. The interface carries no Qt or platform
@@ -14,7 +15,11 @@ class StopRequestWatch
 {
 public:
     explicit StopRequestWatch(std::function<void()> on_stop);
-    ~StopRequestWatch(); // requests end the program again
+    ~StopRequestWatch() // requests end the program again
+    {
+        if (std::exchange(m_watching, false))
+            unwatch();
+    }
     StopRequestWatch(const StopRequestWatch&) = delete;
     StopRequestWatch& operator=(const StopRequestWatch&) = delete;
 
@@ -23,6 +28,6 @@ public:
     bool watching() const { return m_watching; }
 
 private:
-    void unwatch();
+    void unwatch(); // undoes what the constructor set up, on each system its own way
     bool m_watching = false;
 };

@@ -59,20 +59,13 @@ StopRequestWatch::StopRequestWatch(std::function<void()> on_stop)
         while (::read(g_watched_fd, bytes, sizeof bytes) > 0) { }
         on_stop();
     });
-    m_watching = true;
-    if (!set_handler())
+    m_watching = set_handler();
+    if (!m_watching)
         unwatch();
-}
-
-StopRequestWatch::~StopRequestWatch()
-{
-    unwatch();
 }
 
 void StopRequestWatch::unwatch()
 {
-    if (!std::exchange(m_watching, false))
-        return;
     // The handler goes first, so no signal writes to a closed descriptor.
     restore_handlers();
     g_notifier.reset();

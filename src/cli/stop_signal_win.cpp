@@ -42,20 +42,13 @@ StopRequestWatch::StopRequestWatch(std::function<void()> on_stop)
             return;
         g_on_stop = std::move(on_stop);
     }
-    m_watching = true;
-    if (!SetConsoleCtrlHandler(on_console_event, TRUE))
+    m_watching = SetConsoleCtrlHandler(on_console_event, TRUE) != 0;
+    if (!m_watching)
         unwatch();
-}
-
-StopRequestWatch::~StopRequestWatch()
-{
-    unwatch();
 }
 
 void StopRequestWatch::unwatch()
 {
-    if (!std::exchange(m_watching, false))
-        return;
     SetConsoleCtrlHandler(on_console_event, FALSE);
     const Guard guard;
     g_on_stop = nullptr;
