@@ -3,11 +3,13 @@
 #include "transfer/config_manager.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -165,6 +167,11 @@ private slots:
                                          << QString("byte-order mark");
         QTest::newRow("invalid UTF-8") << QByteArray("{\"theme\": \"d\xE4rk\"}") << QString("UTF-8");
         QTest::newRow("two documents") << QByteArray("{} {}") << QString("not valid JSON");
+        // The JSON reader stops at a NUL byte as if the text ended there.
+        QTest::newRow("bytes after a NUL")
+            << QByteArray("{\"http_port\":9142}\0garbage", 26) << QString("not valid JSON (line 1, column 19)");
+        QTest::newRow("NUL inside a text")
+            << QByteArray("{\"theme\":\"da\0rk\"}", 17) << QString("not valid JSON (line 1, column 13)");
         // 400 KB of valid JSON once overflowed the stack when copied or written.
         const QByteArray deep = QByteArray(200'000, '[') + QByteArray(200'000, ']');
         QTest::newRow("nested 200,000 deep under a known key")
@@ -204,6 +211,22 @@ private slots:
         QVERIFY(out.text().startsWith(QStringLiteral("Failed to load config: ")));
         QVERIFY(config.config == ConfigManager::DEFAULT_CONFIG);
     }
+
+#ifdef Q_OS_UNIX
+    // Opening a FIFO for reading waits for a writer: a start must never hang
+    // on one left where the settings belong.
+    void fifoInPlaceOfTheFileIsRefusedAtOnce()
+    {
+        QCOMPARE(mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        StdoutCapture out;
+        QElapsedTimer timer;
+        timer.start();
+        ConfigManager config(m_path);
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(out.text(), QStringLiteral("Failed to load config: %1: not a regular file\n").arg(m_path));
+        QVERIFY(config.config == ConfigManager::DEFAULT_CONFIG);
+    }
+#endif
 
     void getFallsBackOnlyForAbsentKeys_data()
     {

@@ -66,9 +66,20 @@ private slots:
         QTest::newRow("empty file, suffix") << QByteArray("bytes=-10") << qint64(0) << UNSATISFIABLE;
         QTest::newRow("empty file, no header") << QByteArray() << qint64(0) << RangeDecision{Kind::whole, 0, -1};
         QTest::newRow("largest number") << QByteArray("bytes=0-9223372036854775807") << qint64(1000) << partial(0, 999);
-        QTest::newRow("overflow start") << QByteArray("bytes=9223372036854775808-") << qint64(1000) << INVALID;
-        QTest::newRow("overflow end") << QByteArray("bytes=0-99999999999999999999999") << qint64(1000) << INVALID;
-        QTest::newRow("overflow suffix") << QByteArray("bytes=-99999999999999999999999") << qint64(1000) << INVALID;
+        // Past 64 bits is past the end of any file; only text that is not a
+        // number is invalid.
+        QTest::newRow("first position too large")
+            << QByteArray("bytes=9223372036854775808-") << qint64(1000) << UNSATISFIABLE;
+        QTest::newRow("first position far too large, with a last")
+            << QByteArray("bytes=99999999999999999999999-5") << qint64(1000) << UNSATISFIABLE;
+        QTest::newRow("last position too large: to the end")
+            << QByteArray("bytes=0-99999999999999999999999") << qint64(1000) << partial(0, 999);
+        QTest::newRow("last position too large from the middle")
+            << QByteArray("bytes=990-18446744073709551616") << qint64(1000) << partial(990, 999);
+        QTest::newRow("suffix too large: the whole file")
+            << QByteArray("bytes=-99999999999999999999999") << qint64(1000) << partial(0, 999);
+        QTest::newRow("too large and not a number")
+            << QByteArray("bytes=99999999999999999999999x-") << qint64(1000) << INVALID;
     }
 
     void ranges()

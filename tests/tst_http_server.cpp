@@ -285,8 +285,14 @@ private slots:
         QTest::newRow("end before start")
             << QByteArray("bytes=500-100") << s << QByteArray("416 Requested Range Not Satisfiable")
             << QByteArray("bytes */1000") << qint64(0) << qint64(-1);
-        QTest::newRow("overflow") << QByteArray("bytes=0-18446744073709551616") << s
-                                  << QByteArray("400 Invalid Range Header") << QByteArray() << qint64(0) << qint64(-1);
+        QTest::newRow("last position past 64 bits")
+            << QByteArray("bytes=0-18446744073709551616") << s << QByteArray("206 Partial Content")
+            << QByteArray("bytes 0-999/1000") << qint64(0) << qint64(999);
+        QTest::newRow("first position past 64 bits")
+            << QByteArray("bytes=18446744073709551616-") << s << QByteArray("416 Requested Range Not Satisfiable")
+            << QByteArray("bytes */1000") << qint64(0) << qint64(-1);
+        QTest::newRow("not a number") << QByteArray("bytes=1x-") << s << QByteArray("400 Invalid Range Header")
+                                      << QByteArray() << qint64(0) << qint64(-1);
         QTest::newRow("no range") << QByteArray() << s << QByteArray("200 OK") << QByteArray() << qint64(0)
                                   << qint64(999);
         QTest::newRow("empty value is no range")
@@ -541,8 +547,10 @@ private slots:
         tcp::socket server = acceptor.accept();
         auto received = std::async(std::launch::async, [&client] { return read_until_closed(client); });
 
-        auto opened = FileSender::open(files.path("a.nsp"), start, length, route);
+        auto opened = FileSender::open(files.path("a.nsp"), route);
         QVERIFY(opened);
+        QCOMPARE((*opened)->size(), qint64(content.size()));
+        (*opened)->set_range(start, length);
         qint64 sent = 0;
         FileSender::Status status = FileSender::Status::ok;
         while (sent < length && status == FileSender::Status::ok) {
@@ -586,8 +594,9 @@ private slots:
         client.close();
         QTest::qWait(50); // the reset has arrived
 
-        auto opened = FileSender::open(files.path("a.nsp"), 0, 1048576, route);
+        auto opened = FileSender::open(files.path("a.nsp"), route);
         QVERIFY(opened);
+        (*opened)->set_range(0, 1048576);
         const FileSender::Piece piece = (*opened)->send(server, 131072);
         QCOMPARE(piece.status, FileSender::Status::peer_gone);
         QVERIFY(piece.error.isEmpty());
@@ -622,7 +631,10 @@ private slots:
         TestFiles files;
         const qint64 size = 1048576 + 17;
         const QByteArray content = files.add("a.nsp", size, 6);
-        RunningHttpSession session(files.list);
+        // All from one address, which the server would cap at a few.
+        HttpLimits limits;
+        limits.per_address = limits.total;
+        RunningHttpSession session(files.list, limits);
         QVERIFY(session.port);
 
         constexpr int CLIENTS = 200;

@@ -32,43 +32,59 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("expected"); // "name|checked" for each entry in order
         QTest::addColumn<QString>("error"); // empty: the preset loads
+        QTest::addColumn<QStringList>("left_out"); // "reason: what is named", in order
         // @A@ and @B@ stand for two existing files, @M@ for a missing one,
-        // @D@ for a folder and @F@ for a FIFO.
+        // @D@ for a folder, @F@ for a FIFO and @L@ for a file whose name holds
+        // a line feed.
         QTest::newRow("object form") << QByteArray(R"({"name":"p","files":[{"name":"x","path":"@A@","checked":true},)"
                                                    R"({"path":"@B@","checked":false},{"path":"@M@"}]})")
-                                     << QStringList{"a.nsp|1", "b.xci|0"} << "";
+                                     << QStringList{"a.nsp|1", "b.xci|0"} << "" << QStringList{};
         QTest::newRow("falsy checked values")
             << QByteArray(R"({"files":[{"path":"@A@","checked":0},{"path":"@B@","checked":null},)"
                           R"({"path":"@A@","checked":""},{"path":"@B@","checked":[]},{"path":"@A@","checked":{}}]})")
-            << QStringList{"a.nsp|0", "b.xci|0", "a.nsp|0", "b.xci|0", "a.nsp|0"} << "";
+            << QStringList{"a.nsp|0", "b.xci|0", "a.nsp|0", "b.xci|0", "a.nsp|0"} << "" << QStringList{};
         QTest::newRow("truthy checked values")
             << QByteArray(R"({"files":[{"path":"@A@","checked":1},{"path":"@B@","checked":"no"},)"
                           R"({"path":"@A@","checked":[0]}]})")
-            << QStringList{"a.nsp|1", "b.xci|1", "a.nsp|1"} << "";
+            << QStringList{"a.nsp|1", "b.xci|1", "a.nsp|1"} << "" << QStringList{};
         QTest::newRow("absent checked and empty path")
-            << QByteArray(R"({"files":[{"path":""},{"name":"n"},{"path":"@B@"}]})") << QStringList{"b.xci|1"} << "";
+            << QByteArray(R"({"files":[{"path":""},{"name":"n"},{"path":"@B@"}]})") << QStringList{"b.xci|1"} << ""
+            << QStringList{};
         QTest::newRow("only regular files are queued")
-            << QByteArray(R"({"files":[{"path":"@D@"},{"path":"@F@"},{"path":"@A@"}]})") << QStringList{"a.nsp|1"}
-            << "";
+            << QByteArray(R"({"files":[{"path":"@D@"},{"path":"@F@"},{"path":"@A@"}]})") << QStringList{"a.nsp|1"} << ""
+            << QStringList{"not a regular file: @D@", "not a regular file: @F@"};
         QTest::newRow("name to path") << QByteArray(R"({"Alias.nsp":"@A@","Gone.nsp":"@M@","Dir.nsp":"@D@"})")
-                                      << QStringList{"Alias.nsp|1"} << "";
+                                      << QStringList{"Alias.nsp|1"} << "" << QStringList{"not a regular file: @D@"};
+        // A key is the name the console is given: one line of its list, and
+        // a name rather than a path.
+        QTest::newRow("keys that cannot be served as they stand")
+            << QByteArray(R"({"a\nb.nsp":"@A@","":"@B@","dir/c.nsp":"@A@","x\\y.nsp":"@B@","ok.nsp":"@B@"})")
+            << QStringList{"ok.nsp|1"} << ""
+            << QStringList{"its name holds a line feed: a\nb.nsp",
+                           "its name is empty: ", "its name holds a \"/\" or \"\\\": dir/c.nsp",
+                           "its name holds a \"/\" or \"\\\": x\\y.nsp"};
+        QTest::newRow("a path whose base name holds a line feed")
+            << QByteArray(R"({"files":[{"path":"@L@"},{"path":"@A@"}]})") << QStringList{"a.nsp|1"} << ""
+            << QStringList{"its name holds a line feed: @L@"};
         QTest::newRow("files not a list is name to path")
-            << QByteArray(R"({"files":"@A@"})") << QStringList{"files|1"} << "";
-        QTest::newRow("list at top level") << QByteArray("[1,2]") << QStringList{} << "";
+            << QByteArray(R"({"files":"@A@"})") << QStringList{"files|1"} << "" << QStringList{};
+        QTest::newRow("list at top level") << QByteArray("[1,2]") << QStringList{} << "" << QStringList{};
         QTest::newRow("not JSON") << QByteArray("{nope") << QStringList{}
-                                  << "p.dbi: not a preset file (not valid JSON (line 1, column 3))";
+                                  << "p.dbi: not a preset file (not valid JSON (line 1, column 3))" << QStringList{};
         QTest::newRow("not UTF-8") << QByteArray("{\"a\":\"\xff\"}") << QStringList{}
-                                   << "p.dbi: not a preset file (not valid UTF-8)";
+                                   << "p.dbi: not a preset file (not valid UTF-8)" << QStringList{};
         QTest::newRow("nested far too deep")
             << QByteArray("{\"files\":" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}") << QStringList{}
-            << "p.dbi: not a preset file (nested more than 64 levels deep)";
+            << "p.dbi: not a preset file (nested more than 64 levels deep)" << QStringList{};
         QTest::newRow("entry not an object fails the whole preset")
             << QByteArray(R"({"files":[{"path":"@A@"},7,{"path":"@B@"}]})") << QStringList{}
-            << "p.dbi: entry 2 of \"files\" is a number, not an object";
+            << "p.dbi: entry 2 of \"files\" is a number, not an object" << QStringList{};
         QTest::newRow("path not a text") << QByteArray(R"({"files":[{"path":"@A@"},{"path":["x"]}]})") << QStringList{}
-                                         << "p.dbi: entry 2 of \"files\" has a \"path\" that is a list, not a text";
-        QTest::newRow("name to path value not a text") << QByteArray(R"({"a":"@A@","b":3})") << QStringList{}
-                                                       << "p.dbi: the path of \"b\" is a number, not a text";
+                                         << "p.dbi: entry 2 of \"files\" has a \"path\" that is a list, not a text"
+                                         << QStringList{};
+        QTest::newRow("name to path value not a text")
+            << QByteArray(R"({"a":"@A@","b":3})") << QStringList{} << "p.dbi: the path of \"b\" is a number, not a text"
+            << QStringList{};
     }
 
     void readPreset()
@@ -76,27 +92,37 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QStringList, expected);
         QFETCH(QString, error);
+        QFETCH(QStringList, left_out);
 
         QTemporaryDir tmp;
         QVERIFY(write_file(tmp.path() + "/a.nsp"));
         QVERIFY(write_file(tmp.path() + "/b.xci"));
+        QVERIFY(write_file(tmp.path() + "/line\nfeed.nsp"));
         QVERIFY(QDir().mkpath(tmp.path() + "/folder.nsp"));
         QCOMPARE(mkfifo(QFile::encodeName(tmp.path() + "/fifo.nsp").constData(), 0600), 0);
-        json.replace("@A@", (tmp.path() + "/a.nsp").toUtf8());
-        json.replace("@B@", (tmp.path() + "/b.xci").toUtf8());
-        json.replace("@M@", (tmp.path() + "/missing.nsp").toUtf8());
-        json.replace("@D@", (tmp.path() + "/folder.nsp").toUtf8());
-        json.replace("@F@", (tmp.path() + "/fifo.nsp").toUtf8());
+        const QList<std::pair<QString, QString>> places
+            = {{"@A@", tmp.path() + "/a.nsp"},       {"@B@", tmp.path() + "/b.xci"},
+               {"@M@", tmp.path() + "/missing.nsp"}, {"@D@", tmp.path() + "/folder.nsp"},
+               {"@F@", tmp.path() + "/fifo.nsp"},    {"@L@", tmp.path() + "/line\nfeed.nsp"}};
+        for (const auto& [mark, place] : places) {
+            QString in_json = place;
+            json.replace(mark.toUtf8(), in_json.replace("\n", "\\n").toUtf8());
+            left_out.replaceInStrings(mark, place);
+        }
         QVERIFY(write_file(tmp.path() + "/p.dbi", json));
 
         const auto preset = read_preset(tmp.path() + "/p.dbi");
         QCOMPARE(preset.error(), error);
         QStringList got;
+        QStringList got_left_out;
         if (preset) {
-            for (const PresetEntry& e : *preset)
+            for (const PresetEntry& e : preset->entries)
                 got.append(e.name + "|" + (e.checked ? "1" : "0"));
+            for (const LeftOut& e : preset->left_out)
+                got_left_out.append(e.reason + ": " + e.path);
         }
         QCOMPARE(got, expected);
+        QCOMPARE(got_left_out, left_out);
     }
 
     void readPresetThatIsNoFile()
@@ -158,7 +184,8 @@ private slots:
         QVERIFY(write_file(tmp.filePath("p.dbi"), preset_text("p", "t", {{"ä ☃.nsp", a, true}, {"b.xci", b, false}})));
         const auto read = read_preset(tmp.filePath("p.dbi"));
         QVERIFY(read);
-        QCOMPARE(*read, (QList<PresetEntry>{{"ä ☃.nsp", a, true}, {"b.xci", b, false}}));
+        QCOMPARE(read->entries, (QList<PresetEntry>{{"ä ☃.nsp", a, true}, {"b.xci", b, false}}));
+        QVERIFY(read->left_out.isEmpty());
     }
 
     void timestamp_data()

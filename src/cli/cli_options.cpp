@@ -133,7 +133,9 @@ Result<FileList> collect_session_files(const QStringList& paths, QList<LeftOut>*
             return Result<FileList>::failure(preset.error());
         // As in the window: a later entry of the same name replaces an earlier
         // one in its place, and the name is served if either was checked.
-        const PresetQueue queue = preset_queue(*preset);
+        if (left_out)
+            left_out->append(preset->left_out);
+        const PresetQueue queue = preset_queue(preset->entries);
         for (const QString& name : queue.checked)
             files.insert(name, queue.files.value(name));
         return files;

@@ -466,7 +466,9 @@ void FileManager::load_preset(const QString& path)
         main_window.log(LogLevel::error, QStringLiteral("Error loading: %1").arg(entries.error()));
         return;
     }
-    PresetQueue queue = preset_queue(*entries);
+    for (const LeftOut& entry : entries->left_out)
+        main_window.log(LogLevel::warning, left_out_message(entry));
+    PresetQueue queue = preset_queue(entries->entries);
     file_list = std::move(queue.files);
     update_file_list(QSet<QString>(queue.checked.cbegin(), queue.checked.cend()));
     main_window.log(LogLevel::info, QStringLiteral("Loaded preset: %1").arg(QFileInfo(file).fileName()));

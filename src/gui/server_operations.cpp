@@ -252,6 +252,10 @@ void ServerManager::start_http_server()
         if (current())
             on_transfer_complete(name);
     });
+    connect(worker, &HTTPHandler::transfer_failed, this, [this, current](const QString& name) {
+        if (current())
+            on_transfer_failed(name);
+    });
     connect(worker, &QThread::finished, this, [this, current] {
         if (current())
             on_http_worker_failed();
@@ -435,6 +439,16 @@ void ServerManager::on_transfer_complete(const QString& name)
     main_window.progress_delegate->set_progress(name, 100);
     // Clearing the mark moves the header box and the counter with it.
     main_window.file_manager->set_checked(name, false);
+}
+
+void ServerManager::on_transfer_failed(const QString& name)
+{
+    show_pending_progress();
+    // A file the console already has stays Done; a later download that
+    // completes turns a Failed row Done.
+    if (completed_files_set.contains(name))
+        return;
+    main_window.file_manager->update_file_status(name, QStringLiteral("failed"));
 }
 
 void ServerManager::on_file_skipped(const QString& name, qint64 /*size*/)

@@ -45,6 +45,8 @@ public:
     void on_progress_updated(const ProgressReport& report);
     void on_file_progress(const QString& name, int percent);
     void on_transfer_complete(const QString& name);
+    // A download of an HTTP session failed after it began.
+    void on_transfer_failed(const QString& name);
     void on_file_skipped(const QString& name, qint64 size);
     void on_transfer_reset();
     void on_all_transfers_complete();

@@ -1,5 +1,6 @@
 #include "transfer/config_manager.h"
 
+#include "transfer/file_source.h"
 #include "transfer/json_file.h"
 #include "transfer/utility_functions.h"
 
@@ -14,6 +15,9 @@
 #include <limits>
 
 namespace {
+
+// Far beyond any settings file the program writes.
+constexpr qint64 MAX_CONFIG_BYTES = 64 * 1024 * 1024;
 
 QString file_error(const QString& path, const QString& description)
 {
@@ -76,13 +80,13 @@ void ConfigManager::load()
     }
 
     QString reason;
-    QFile file(config_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file_error(config_path, file.errorString());
+    // Settings are a few hundred bytes; a FIFO or a device in their place
+    // must not hold up the start.
+    const Result<QByteArray> bytes = read_small_file(config_path, MAX_CONFIG_BYTES);
+    if (!bytes) {
+        reason = file_error(config_path, bytes.error());
     } else {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        auto parsed = parse_json(bytes);
+        auto parsed = parse_json(*bytes);
         if (!parsed) {
             reason = QStringLiteral("file is %1").arg(parsed.error());
         } else if (!parsed->is_object()) {

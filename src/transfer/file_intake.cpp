@@ -35,8 +35,26 @@ namespace {
 
 const QString LINE_FEED = QStringLiteral("its name holds a line feed");
 const QString NOT_UTF8 = QStringLiteral("its name is not valid UTF-8");
+const QString EMPTY_NAME = QStringLiteral("its name is empty");
+const QString PATH_NAME = QStringLiteral("its name holds a \"/\" or \"\\\"");
 
 } // namespace
+
+QString unusable_key_reason(const QString& name)
+{
+    if (name.isEmpty())
+        return EMPTY_NAME;
+    if (name.contains(QLatin1Char('\n')))
+        return LINE_FEED;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return PATH_NAME;
+    return {};
+}
+
+QString not_regular_reason()
+{
+    return QStringLiteral("not a regular file");
+}
 
 QString unlistable_reason(const QString& path)
 {
@@ -74,7 +92,10 @@ QFileInfoList list_entries(const QString& folder, QList<LeftOut>* left_out)
                                   fs::directory_options::skip_permission_denied, error);
         for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
             const std::string raw = it->path().filename().native();
-            QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            // A name may begin with U+FEFF: it is part of the name, not a
+            // byte-order mark to skip.
+            QStringDecoder decode(QStringDecoder::Utf8,
+                                  QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
             const QString name = decode(QByteArrayView(raw.data(), qsizetype(raw.size())));
             if (decode.hasError()) {
                 std::error_code kind_error;

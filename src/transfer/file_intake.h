@@ -37,6 +37,14 @@ struct LeftOut
 };
 // Why the file at `path` cannot enter a queue, or an empty text when it can.
 QString unlistable_reason(const QString& path);
+// Why a queue key that a preset gives (rather than a name on disk) cannot be
+// served under that name, or an empty text when it can: the rules of names
+// on disk (no line feed, not empty), and no "/" or "\", which would make it
+// a path rather than a name.
+QString unusable_key_reason(const QString& name);
+// The reason for an entry that exists but is no regular file (a folder, a
+// FIFO, a device): it could never serve as an install file.
+QString not_regular_reason();
 // The warning for a left-out file, its line feeds written as "\n".
 QString left_out_message(const LeftOut& file);
 

@@ -1,9 +1,11 @@
 #include "transfer/file_source.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -19,6 +21,24 @@
 
 namespace {
 
+// Qt can say only the size and the time of the last write, by name.
+std::optional<FileStamp> qt_stamp(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    const QDateTime modified = info.lastModified();
+    return FileStamp{0, 0, info.size(), modified.isValid() ? modified.toMSecsSinceEpoch() * 1'000'000 : 0};
+}
+
+#ifdef Q_OS_UNIX
+FileStamp stamp_of(const struct stat& st)
+{
+    return FileStamp{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * 1'000'000'000 + qint64(st.st_mtim.tv_nsec)};
+}
+#endif
+
 #ifdef Q_OS_LINUX
 // How much of a file is mapped at a time: the pages a mapping has entered
 // count as the program's memory until it goes.
@@ -30,6 +50,15 @@ class QtFileReader final : public FileReader
 {
 public:
     explicit QtFileReader(std::unique_ptr<QFile> file) : m_file(std::move(file)) { }
+
+    std::optional<FileStamp> stamp() const override { return qt_stamp(m_file->fileName()); }
+
+    bool seek(std::uint64_t offset) override
+    {
+        if (offset >= std::uint64_t(std::numeric_limits<qint64>::max()))
+            return false;
+        return m_file->seek(qint64(offset));
+    }
 
     Result<std::size_t> read(std::byte* buffer, std::size_t len) override
     {
@@ -55,7 +84,13 @@ private:
 class EmptyReader final : public FileReader
 {
 public:
+    explicit EmptyReader(QString path) : m_path(std::move(path)) { }
     Result<std::size_t> read(std::byte*, std::size_t) override { return std::size_t(0); }
+    bool seek(std::uint64_t) override { return m_path.isEmpty() || QFileInfo(m_path).size() == 0; }
+    std::optional<FileStamp> stamp() const override { return qt_stamp(m_path); }
+
+private:
+    QString m_path;
 };
 
 #ifdef Q_OS_UNIX
@@ -69,8 +104,30 @@ public:
     PosixFileReader(const PosixFileReader&) = delete;
     PosixFileReader& operator=(const PosixFileReader&) = delete;
 
+    std::optional<FileStamp> stamp() const override
+    {
+        struct stat st
+        {
+        };
+        if (::fstat(m_fd, &st) != 0)
+            return std::nullopt;
+        return stamp_of(st);
+    }
+
+    bool seek(std::uint64_t offset) override
+    {
+        m_offset = offset;
+        return true;
+    }
+
     Result<std::size_t> read(std::byte* buffer, std::size_t len) override
     {
+        // Positions past what a file can hold (the console names any 64-bit
+        // offset) read nothing rather than fail.
+        constexpr auto max_offset = std::uint64_t(std::numeric_limits<off_t>::max());
+        if (m_offset >= max_offset)
+            return std::size_t(0);
+        len = std::size_t(std::min<std::uint64_t>(len, max_offset - m_offset));
         std::size_t done = 0;
         while (done < len) {
             const ssize_t n = ::pread(m_fd, buffer + done, len - done, off_t(m_offset + done));
@@ -91,6 +148,8 @@ public:
 #ifdef RWF_NOWAIT
         if (!m_nowait_works)
             return std::nullopt;
+        if (m_offset >= std::uint64_t(std::numeric_limits<off_t>::max()))
+            return std::size_t(0); // past anything a file can hold
         iovec piece{buffer, len};
         const ssize_t n = ::preadv2(m_fd, &piece, 1, off_t(m_offset), RWF_NOWAIT);
         if (n < 0) {
@@ -212,11 +271,13 @@ public:
         if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return R::failure(file->errorString());
         if (offset >= std::uint64_t(file->size()))
-            return std::unique_ptr<FileReader>(std::make_unique<EmptyReader>());
+            return std::unique_ptr<FileReader>(std::make_unique<EmptyReader>(path));
         if (!file->seek(qint64(offset)))
             return R::failure(QStringLiteral("cannot seek to %1: %2").arg(offset).arg(file->errorString()));
         return std::unique_ptr<FileReader>(std::make_unique<QtFileReader>(std::move(file)));
     }
+
+    std::optional<FileStamp> stamp(const QString& path) override { return qt_stamp(path); }
 };
 
 #ifdef Q_OS_UNIX
@@ -242,6 +303,16 @@ public:
         }
         return std::unique_ptr<FileReader>(std::make_unique<PosixFileReader>(fd, offset));
     }
+
+    std::optional<FileStamp> stamp(const QString& path) override
+    {
+        struct stat st
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return std::nullopt;
+        return stamp_of(st);
+    }
 };
 #endif
 
@@ -259,4 +330,25 @@ std::shared_ptr<FileSource> make_disk_file_source()
 std::shared_ptr<FileSource> make_portable_file_source()
 {
     return std::make_shared<QtFileSource>();
+}
+
+Result<QByteArray> read_small_file(const QString& path, qint64 max_bytes)
+{
+    auto opened = make_disk_file_source()->open(path, 0);
+    if (!opened)
+        return Result<QByteArray>::failure(opened.error());
+    QByteArray bytes;
+    constexpr qsizetype chunk = 64 * 1024;
+    for (;;) {
+        const qsizetype had = bytes.size();
+        if (had > max_bytes)
+            return Result<QByteArray>::failure(QStringLiteral("larger than %1 bytes").arg(max_bytes));
+        bytes.resize(had + chunk);
+        const Result<std::size_t> got = (*opened)->read(reinterpret_cast<std::byte*>(bytes.data() + had), chunk);
+        if (!got)
+            return Result<QByteArray>::failure(got.error());
+        bytes.resize(had + qsizetype(*got));
+        if (*got == 0)
+            return bytes;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "transfer/result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -23,6 +24,20 @@ struct MappedPiece
     std::shared_ptr<const void> hold;
 };
 
+// What tells one version of a file from another: which file it is (where the
+// system can say), its size and when it was last written. Two stamps that
+// differ in any part belong to different contents, as far as anyone can tell
+// without reading them.
+struct FileStamp
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    qint64 size = -1;
+    qint64 modified_ns = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // One file opened for reading, positioned at the offset it was opened at.
 // Destroying it closes the file.
 class FileReader
@@ -34,6 +49,10 @@ public:
     // Fewer than `len` only at the end of the file; 0 at the end; a failure
     // gives its description.
     virtual Result<std::size_t> read(std::byte* buffer, std::size_t len) = 0;
+
+    // Moves to `offset`; a place past the end reads nothing. False when the
+    // reader cannot move there.
+    virtual bool seek(std::uint64_t offset) = 0;
 
     // Reads like read(), but only when the system can hand over every byte
     // asked for (or all up to the end of the file) at once from memory,
@@ -56,6 +75,9 @@ public:
         Q_UNUSED(len);
         return std::nullopt;
     }
+
+    // The open file's stamp now; nullopt when the reader cannot tell.
+    virtual std::optional<FileStamp> stamp() const { return std::nullopt; }
 };
 
 class FileSource
@@ -67,6 +89,14 @@ public:
     // failure: the first read yields nothing. The failure text is what follows
     // "Cannot open {path}: ".
     virtual Result<std::unique_ptr<FileReader>> open(const QString& path, std::uint64_t offset) = 0;
+
+    // The stamp of the file `path` names now; nullopt when it names none or
+    // the source cannot tell.
+    virtual std::optional<FileStamp> stamp(const QString& path)
+    {
+        Q_UNUSED(path);
+        return std::nullopt;
+    }
 };
 
 // The file system. Only regular files, after following links, are opened, and
@@ -78,3 +108,8 @@ std::shared_ptr<FileSource> make_disk_file_source();
 // systems without positioned reads use. Built everywhere, so tests cover it
 // on every system.
 std::shared_ptr<FileSource> make_portable_file_source();
+
+// The whole of a small file (settings, a preset), read through the file
+// system's source: only a regular file, never a blocking open. Fails with the
+// reason alone ("not a regular file", "Permission denied", "larger than ...").
+Result<QByteArray> read_small_file(const QString& path, qint64 max_bytes);

@@ -2,13 +2,12 @@
 
 #include <QStringDecoder>
 
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-
-struct TooDeep
-{
-};
 
 // Line and column (both from 1) of a byte offset, for a user's message.
 std::pair<int, int> position_of(const QByteArray& bytes, std::size_t offset)
@@ -27,6 +26,111 @@ std::pair<int, int> position_of(const QByteArray& bytes, std::size_t offset)
     return {line, column};
 }
 
+// Builds the document from the reader's events in time linear in its size.
+// The library's own builder with a depth callback scans the parent's members
+// after every closing bracket (quadratic in a list of objects), and its
+// ordered objects look a key up by walking the members (quadratic in a large
+// object); here each open object keeps an index of its keys instead. A key
+// given twice keeps its first place and takes the last value, as the library
+// does.
+class Builder final
+{
+public:
+    using number_integer_t = ordered_json::number_integer_t;
+    using number_unsigned_t = ordered_json::number_unsigned_t;
+    using number_float_t = ordered_json::number_float_t;
+    using string_t = ordered_json::string_t;
+    using binary_t = ordered_json::binary_t;
+
+    explicit Builder(ordered_json& root) : m_root(root) { }
+
+    bool null() { return place(nullptr); }
+    bool boolean(bool value) { return place(value); }
+    bool number_integer(number_integer_t value) { return place(value); }
+    bool number_unsigned(number_unsigned_t value) { return place(value); }
+    bool number_float(number_float_t value, const string_t&) { return place(value); }
+    bool string(string_t& value) { return place(std::move(value)); }
+    bool binary(binary_t& value) { return place(ordered_json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return open(ordered_json::object()); }
+    bool key(string_t& key)
+    {
+        Open& object = m_stack.back();
+        auto& members = static_cast<Members&>(object.value->get_ref<ordered_json::object_t&>());
+        const auto [at, added] = object.keys.try_emplace(key, members.size());
+        if (added)
+            members.emplace_back(std::move(key), nullptr);
+        m_slot = &members[at->second].second;
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(ordered_json::array()); }
+    bool end_array() { return close(); }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&)
+    {
+        m_error_at = position;
+        return false;
+    }
+
+    bool too_deep() const { return m_too_deep; }
+    std::size_t error_at() const { return m_error_at; }
+
+private:
+    using Members = ordered_json::object_t::Container;
+    struct Open
+    {
+        ordered_json* value;
+        std::unordered_map<std::string, std::size_t> keys; // objects only
+    };
+
+    // Where the next value goes: the root, the next element of the open
+    // list, or the member whose key came last.
+    ordered_json* target()
+    {
+        if (m_stack.empty())
+            return &m_root;
+        ordered_json& open = *m_stack.back().value;
+        if (open.is_array()) {
+            auto& elements = open.get_ref<ordered_json::array_t&>();
+            elements.emplace_back();
+            return &elements.back();
+        }
+        return m_slot;
+    }
+
+    template <typename V>
+    bool place(V&& value)
+    {
+        *target() = ordered_json(std::forward<V>(value));
+        return true;
+    }
+
+    bool open(ordered_json&& empty)
+    {
+        if (m_stack.size() >= std::size_t(MAX_JSON_DEPTH)) {
+            m_too_deep = true;
+            return false;
+        }
+        ordered_json* const slot = target();
+        *slot = std::move(empty);
+        m_stack.push_back({slot, {}});
+        return true;
+    }
+
+    bool close()
+    {
+        m_stack.pop_back();
+        return true;
+    }
+
+    ordered_json& m_root;
+    std::vector<Open> m_stack;
+    ordered_json* m_slot = nullptr;
+    bool m_too_deep = false;
+    std::size_t m_error_at = 0;
+};
+
 } // namespace
 
 Result<ordered_json> parse_json(const QByteArray& bytes)
@@ -40,22 +144,29 @@ Result<ordered_json> parse_json(const QByteArray& bytes)
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return Failure::failure(QStringLiteral("not valid UTF-8"));
-
-    const ordered_json::parser_callback_t bound = [](int depth, ordered_json::parse_event_t, ordered_json&) {
-        if (depth > MAX_JSON_DEPTH)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        return ordered_json::parse(bytes.constBegin(), bytes.constEnd(), bound);
-    } catch (const TooDeep&) {
-        return Failure::failure(QStringLiteral("nested more than %1 levels deep").arg(MAX_JSON_DEPTH));
-    } catch (const ordered_json::parse_error& e) {
-        const auto [line, column] = position_of(bytes, e.byte > 0 ? e.byte - 1 : 0);
+    // The reader takes a NUL byte for the end of the text and would accept
+    // whatever follows it; JSON never holds one outside an escape.
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+        const auto [line, column] = position_of(bytes, std::size_t(nul));
         return Failure::failure(QStringLiteral("not valid JSON (line %1, column %2)").arg(line).arg(column));
+    }
+
+    ordered_json document;
+    Builder builder(document);
+    bool parsed = false;
+    try {
+        parsed = ordered_json::sax_parse(bytes.constBegin(), bytes.constEnd(), &builder);
     } catch (const ordered_json::exception&) {
         return Failure::failure(QStringLiteral("not valid JSON"));
     }
+    if (builder.too_deep())
+        return Failure::failure(QStringLiteral("nested more than %1 levels deep").arg(MAX_JSON_DEPTH));
+    if (!parsed) {
+        const std::size_t at = builder.error_at();
+        const auto [line, column] = position_of(bytes, at > 0 ? at - 1 : 0);
+        return Failure::failure(QStringLiteral("not valid JSON (line %1, column %2)").arg(line).arg(column));
+    }
+    return document;
 }
 
 QString json_kind(const ordered_json& value)

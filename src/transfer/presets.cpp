@@ -1,6 +1,7 @@
 #include "transfer/presets.h"
 
 #include "transfer/file_intake.h"
+#include "transfer/file_source.h"
 #include "transfer/json_file.h"
 
 #include <QDateTime>
@@ -47,41 +48,67 @@ bool truthy(const ordered_json& value)
     }
 }
 
-// Only regular files (after following links) are queued: a folder, a FIFO or
-// a device named by a preset would never serve as an install file, and opening
-// a FIFO blocks.
-bool names_regular_file(const QString& path)
+// Whether an entry's path can be served, and why not when it exists but
+// cannot: only regular files (after following links) are queued, as a
+// folder, a FIFO or a device would never serve as an install file.
+enum class EntryFile { missing, regular, other };
+EntryFile entry_file(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    if (path.isEmpty())
+        return EntryFile::missing;
+    const QFileInfo info(path);
+    if (info.isFile())
+        return EntryFile::regular;
+    return info.exists() ? EntryFile::other : EntryFile::missing;
 }
 
 } // namespace
 
-Result<QList<PresetEntry>> read_preset(const QString& path)
+Result<PresetContents> read_preset(const QString& path)
 {
-    using Failure = Result<QList<PresetEntry>>;
+    using Failure = Result<PresetContents>;
     const QString file_name = QFileInfo(path).fileName();
     const auto fail
         = [&](const QString& why) { return Failure::failure(QStringLiteral("%1: %2").arg(file_name, why)); };
 
-    if (!QFileInfo(path).isFile())
-        return fail(QFileInfo::exists(path) ? QStringLiteral("not a preset file (not a regular file)")
-                                            : QStringLiteral("no such file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    if (file.size() > MAX_PRESET_BYTES)
-        return fail(QStringLiteral("not a preset file (too large)"));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return fail(QStringLiteral("no such file"));
+    const Result<QByteArray> bytes = read_small_file(path, MAX_PRESET_BYTES);
+    if (!bytes) {
+        if (bytes.error() == not_regular_reason())
+            return fail(QStringLiteral("not a preset file (not a regular file)"));
+        if (bytes.error().startsWith(QLatin1String("larger than")))
+            return fail(QStringLiteral("not a preset file (too large)"));
+        return fail(QStringLiteral("cannot be read (%1)").arg(bytes.error()));
+    }
 
-    const auto doc = parse_json(bytes);
+    const auto doc = parse_json(*bytes);
     if (!doc)
         return fail(QStringLiteral("not a preset file (%1)").arg(doc.error()));
 
-    QList<PresetEntry> entries;
+    PresetContents contents;
     if (!doc->is_object())
-        return entries;
+        return contents;
+
+    // An entry is served under `name`; one that exists but cannot be is
+    // named: by its path, or by its key when the key is what is wrong.
+    const auto add = [&contents](const QString& name, const QString& entry_path, bool checked,
+                                 const QString& name_problem, const QString& named_as) {
+        switch (entry_file(entry_path)) {
+        case EntryFile::missing:
+            return;
+        case EntryFile::other:
+            contents.left_out.append({entry_path, not_regular_reason()});
+            return;
+        case EntryFile::regular:
+            break;
+        }
+        if (!name_problem.isEmpty()) {
+            contents.left_out.append({named_as, name_problem});
+            return;
+        }
+        contents.entries.append({name, entry_path, checked});
+    };
 
     const auto files = doc->find("files");
     if (files != doc->end() && files->is_array()) {
@@ -99,22 +126,20 @@ Result<QList<PresetEntry>> read_preset(const QString& path)
                                 .arg(number)
                                 .arg(json_kind(*entry_path)));
             const QString p = to_qstring(entry_path->get<std::string>());
-            if (!names_regular_file(p))
-                continue;
             const auto checked = element.find("checked");
-            entries.append({QFileInfo(p).fileName(), p, checked == element.end() || truthy(*checked)});
+            // Keyed by the base name, as a file on disk is.
+            add(QFileInfo(p).fileName(), p, checked == element.end() || truthy(*checked), unlistable_reason(p), p);
         }
-        return entries;
+        return contents;
     }
 
     for (const auto& [key, value] : doc->items()) {
         if (!value.is_string())
             return fail(QStringLiteral("the path of \"%1\" is %2, not a text").arg(to_qstring(key), json_kind(value)));
-        const QString p = to_qstring(value.get<std::string>());
-        if (names_regular_file(p))
-            entries.append({to_qstring(key), p, true});
+        const QString name = to_qstring(key);
+        add(name, to_qstring(value.get<std::string>()), true, unusable_key_reason(name), name);
     }
-    return entries;
+    return contents;
 }
 
 PresetQueue preset_queue(const QList<PresetEntry>& entries)

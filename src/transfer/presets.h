@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/file_intake.h"
 #include "transfer/file_list.h"
 #include "transfer/result.h"
 
@@ -21,16 +22,26 @@ struct PresetEntry
     friend bool operator==(const PresetEntry&, const PresetEntry&) = default;
 };
 
+// What a preset gives: its entries in order, and the entries that exist but
+// cannot be served, each with the reason (a name the console's list cannot
+// carry, a folder in place of a file).
+struct PresetContents
+{
+    QList<PresetEntry> entries;
+    QList<LeftOut> left_out;
+};
+
 // Reads a preset in either of its two forms: an object with a "files" list
 // (each element's "path" names the file, keyed by its base name, and its
 // "checked" gives the mark), or an older object mapping names to paths.
 // Anything else at the top level is a preset without entries. The whole file
 // is checked before anything is returned, so a malformed entry fails the
-// load as a whole. Entries whose path is missing, empty or names no regular
-// file are left out. The reason of a failure is written for a user and names
-// the file: "p.dbi: not a preset file (not valid JSON ...)", "p.dbi: entry 2
-// of \"files\" is a number, not an object".
-Result<QList<PresetEntry>> read_preset(const QString& path);
+// load as a whole. Entries whose path is missing or empty are dropped
+// silently; those that name no regular file, or whose name could not be
+// served as it stands, go to `left_out`. The reason of a failure is written
+// for a user and names the file: "p.dbi: not a preset file (not valid JSON
+// ...)", "p.dbi: entry 2 of \"files\" is a number, not an object".
+Result<PresetContents> read_preset(const QString& path);
 
 // The queue a preset's entries make: a later entry of a name replaces the
 // earlier one's path in its place, and the name is checked if either was.

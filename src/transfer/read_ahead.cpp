@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +16,12 @@ constexpr auto JOIN_WAIT = std::chrono::milliseconds(100);
 // A file stays open while the console reads it range after range; once no
 // range has come for this long after the last one, it is closed.
 constexpr auto IDLE_CLOSE = std::chrono::seconds(2);
+
+// The console names any 64-bit offset and size: their sum stops at the top.
+std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b)
+{
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
 
 } // namespace
 
@@ -79,6 +86,11 @@ struct ReadAhead::State
     QString file_path;
     std::uint64_t file_pos = 0;
     bool close_file = false;
+    // The stamp of the file when it was opened: bytes read past a range are
+    // handed out for the next one only while the file still has it (see
+    // begin()), so a file rewritten between two ranges is read again, not
+    // served from what was read of its old contents.
+    std::optional<FileStamp> opened_stamp;
     bool reading = false; // an open or a read is in progress, on either thread
     bool quit = false;
     bool exited = false;
@@ -227,6 +239,7 @@ void ReadAhead::State::run(const std::shared_ptr<State>& self)
             s.reading = true;
             lock.unlock();
             Result<std::unique_ptr<FileReader>> opened = s.source->open(path, at);
+            const std::optional<FileStamp> stamp = opened ? (*opened)->stamp() : std::nullopt;
             lock.lock();
             s.reading = false;
             if (generation != s.generation) {
@@ -240,6 +253,7 @@ void ReadAhead::State::run(const std::shared_ptr<State>& self)
                 s.file = std::shared_ptr<FileReader>(std::move(*opened));
                 s.file_path = path;
                 s.file_pos = at;
+                s.opened_stamp = stamp;
                 if (s.direct && at < s.range_end)
                     probe_memory(s, lock);
             }
@@ -327,10 +341,27 @@ ReadAhead::~ReadAhead()
 
 void ReadAhead::begin(const QString& path, std::uint64_t offset, std::uint64_t size, bool read_past)
 {
-    const std::lock_guard lock(m_state->mutex);
+    std::unique_lock lock(m_state->mutex);
     State& s = *m_state;
     s.give_back_handed_out();
-    const bool continues = s.active && !s.failed && s.path == path && offset == s.cursor && s.cursor == s.range_end;
+    bool continues = s.active && !s.failed && s.path == path && offset == s.cursor && s.cursor == s.range_end;
+    if (continues && (!s.filled.empty() || s.reading || s.read_pos > s.cursor)) {
+        // Bytes read past the last range are handed out only while the file
+        // is provably the one they were read from: the path still names the
+        // file that was opened, and it has the size and the time of its last
+        // write it had then. A file rewritten in place or replaced between
+        // two ranges is read again. Asked without the lock: these are
+        // questions to the file system, not to the storage.
+        const std::shared_ptr<FileReader> file = s.file_path == path ? s.file : nullptr;
+        const std::optional<FileStamp> expected = s.opened_stamp;
+        const std::uint64_t generation = s.generation;
+        lock.unlock();
+        bool same = expected.has_value() && s.source->stamp(path) == expected;
+        if (same && file)
+            same = file->stamp() == expected;
+        lock.lock();
+        continues = same && generation == s.generation;
+    }
     if (!continues) {
         s.drop_filled();
         ++s.generation;
@@ -343,11 +374,12 @@ void ReadAhead::begin(const QString& path, std::uint64_t offset, std::uint64_t s
         s.error.clear();
         s.direct = true;
     }
-    s.range_end = offset + size;
+    s.range_end = saturating_add(offset, size);
     // What the console asks for next is most often the continuation of the
     // same file: reading on into it keeps the cable busy at the start of the
     // next range too, within the pieces there are.
-    s.read_limit = std::max(s.read_pos, s.range_end + (read_past ? s.piece_size * std::size_t(s.depth) : 0));
+    s.read_limit
+        = std::max(s.read_pos, saturating_add(s.range_end, read_past ? s.piece_size * std::size_t(s.depth) : 0));
     s.reader_wake.notify_all();
 }
 

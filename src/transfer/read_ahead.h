@@ -18,7 +18,9 @@
 //   of the range into what a console asks for next (the continuation of the
 //   same file), so the cable need not wait for the disk at the start of every
 //   range either. What was read past a range is dropped when the next range
-//   asks for something else.
+//   asks for something else, or when the file is no longer provably the one
+//   it was read from (another file under the path, another size or time of
+//   last write).
 // The caller only ever waits in bounded slices, so it stays free to notice a
 // stop even when the storage stalls or an open hangs; the reader thread is
 // abandoned (and cleans up after itself) if it cannot be joined at

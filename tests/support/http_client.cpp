@@ -126,7 +126,8 @@ QStringList HttpSessionRecorder::logs() const
     return lines;
 }
 
-RunningHttpSession::RunningHttpSession(const FileList& files) : handler(HTTPHandler::create(files, 0))
+RunningHttpSession::RunningHttpSession(const FileList& files, HttpLimits limits)
+    : handler(HTTPHandler::create(files, 0, limits))
 {
     recorder = std::make_unique<HttpSessionRecorder>(*handler);
     handler->start();

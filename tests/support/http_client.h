@@ -63,7 +63,7 @@ public:
 // Serves `files` on a free loopback port and waits until it is bound.
 struct RunningHttpSession
 {
-    explicit RunningHttpSession(const FileList& files);
+    explicit RunningHttpSession(const FileList& files, HttpLimits limits = {});
     ~RunningHttpSession();
 
     std::shared_ptr<HTTPHandler> handler;

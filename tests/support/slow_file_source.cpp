@@ -14,6 +14,8 @@ public:
     {
         return m_owner->read(*m_inner, buffer, len);
     }
+    bool seek(std::uint64_t offset) override { return m_inner->seek(offset); }
+    std::optional<FileStamp> stamp() const override { return m_inner->stamp(); }
 
 private:
     // A worker may leave a stalled read to finish after the test let go of
@@ -47,6 +49,11 @@ Result<std::unique_ptr<FileReader>> SlowFileSource::open(const QString& path, st
     if (!opened)
         return opened;
     return std::unique_ptr<FileReader>(std::make_unique<Reader>(shared_from_this(), std::move(*opened)));
+}
+
+std::optional<FileStamp> SlowFileSource::stamp(const QString& path)
+{
+    return m_inner->stamp(path);
 }
 
 void SlowFileSource::set_delay_per_mib(microseconds per_mib)

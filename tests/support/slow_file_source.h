@@ -23,6 +23,7 @@ public:
     ~SlowFileSource() override;
 
     Result<std::unique_ptr<FileReader>> open(const QString& path, std::uint64_t offset) override;
+    std::optional<FileStamp> stamp(const QString& path) override;
 
     void set_delay_per_mib(std::chrono::microseconds per_mib);
     // The read that begins once `reads` reads have completed waits until

@@ -1,15 +1,20 @@
 #include "transfer/http/file_sender.h"
 
+#include "transfer/file_intake.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -42,6 +47,9 @@ FileSender::Piece failed_piece(qint64 bytes)
     piece.bytes = bytes;
     if (errno == EPIPE || errno == ECONNRESET) {
         piece.status = FileSender::Status::peer_gone;
+    } else if (errno == EAGAIN) {
+        // The socket blocks with a send time limit: nothing moved for that long.
+        piece.status = FileSender::Status::stalled;
     } else {
         piece.status = FileSender::Status::failed;
         piece.error = QString::fromLocal8Bit(std::strerror(errno));
@@ -49,10 +57,17 @@ FileSender::Piece failed_piece(qint64 bytes)
     return piece;
 }
 
-void wait_writable(int socket)
+// The kernel paths block in the kernel, as fast as the link allows, and give
+// up once the peer has accepted nothing for `stall`: the socket is made
+// blocking with that send time limit for the rest of its life.
+void block_with_limit(boost::asio::ip::tcp::socket& socket, std::chrono::milliseconds stall)
 {
-    pollfd waiting{socket, POLLOUT, 0};
-    ::poll(&waiting, 1, -1);
+    boost::system::error_code ignored;
+    socket.non_blocking(false, ignored);
+    timeval limit{};
+    limit.tv_sec = time_t(stall.count() / 1000);
+    limit.tv_usec = suseconds_t(stall.count() % 1000 * 1000);
+    ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }
 
 // Moves file pages to the socket through a pipe of our own, by reference:
@@ -63,15 +78,25 @@ void wait_writable(int socket)
 class SpliceSender final : public FileSender
 {
 public:
-    SpliceSender(Descriptor file, Descriptor pipe_out, Descriptor pipe_in, qint64 start, qint64 length,
+    SpliceSender(Descriptor file, qint64 size, std::chrono::milliseconds stall, Descriptor pipe_out, Descriptor pipe_in,
                  qint64 pipe_bytes)
-        : m_file(std::move(file)), m_pipe_out(std::move(pipe_out)), m_pipe_in(std::move(pipe_in)), m_offset(start),
-          m_unread(length), m_pipe_bytes(pipe_bytes)
+        : m_file(std::move(file)), m_size(size), m_stall(stall), m_pipe_out(std::move(pipe_out)),
+          m_pipe_in(std::move(pipe_in)), m_pipe_bytes(pipe_bytes)
     { }
+
+    qint64 size() const override { return m_size; }
+
+    void set_range(qint64 start, qint64 length) override
+    {
+        m_offset = start;
+        m_unread = length;
+    }
 
     Piece send(boost::asio::ip::tcp::socket& socket, qint64 count) override
     {
         Piece piece;
+        if (!std::exchange(m_prepared, true))
+            block_with_limit(socket, m_stall);
         const int out = socket.native_handle();
         while (piece.bytes < count) {
             if (m_in_pipe == 0) {
@@ -103,8 +128,6 @@ public:
                 piece.bytes += n;
             } else if (n < 0 && errno == EINTR) {
                 continue;
-            } else if (n < 0 && errno == EAGAIN) {
-                wait_writable(out);
             } else {
                 if (n == 0)
                     errno = EPIPE;
@@ -116,12 +139,15 @@ public:
 
 private:
     Descriptor m_file;
+    const qint64 m_size;
+    const std::chrono::milliseconds m_stall;
     Descriptor m_pipe_out;
     Descriptor m_pipe_in;
-    qint64 m_offset;
-    qint64 m_unread; // of the range, not yet in the pipe
+    qint64 m_offset = 0;
+    qint64 m_unread = 0; // of the range, not yet in the pipe
     qint64 m_pipe_bytes; // what the pipe holds at most
     qint64 m_in_pipe = 0;
+    bool m_prepared = false;
 };
 
 // Where no pipe of a useful size can be had (descriptors or the user's pipe
@@ -129,11 +155,19 @@ private:
 class SendfileSender final : public FileSender
 {
 public:
-    SendfileSender(Descriptor file, qint64 start) : m_file(std::move(file)), m_offset(start) { }
+    SendfileSender(Descriptor file, qint64 size, std::chrono::milliseconds stall)
+        : m_file(std::move(file)), m_size(size), m_stall(stall)
+    { }
+
+    qint64 size() const override { return m_size; }
+
+    void set_range(qint64 start, qint64 /*length*/) override { m_offset = start; }
 
     Piece send(boost::asio::ip::tcp::socket& socket, qint64 count) override
     {
         Piece piece;
+        if (!std::exchange(m_prepared, true))
+            block_with_limit(socket, m_stall);
         const int out = socket.native_handle();
         while (piece.bytes < count) {
             off_t offset = off_t(m_offset);
@@ -146,8 +180,6 @@ public:
                 return piece;
             } else if (errno == EINTR) {
                 continue;
-            } else if (errno == EAGAIN) {
-                wait_writable(out);
             } else {
                 return failed_piece(piece.bytes);
             }
@@ -157,7 +189,10 @@ public:
 
 private:
     Descriptor m_file;
-    qint64 m_offset;
+    const qint64 m_size;
+    const std::chrono::milliseconds m_stall;
+    qint64 m_offset = 0;
+    bool m_prepared = false;
 };
 
 // The largest send buffer a socket may ask for; 0 when unknown.
@@ -198,14 +233,36 @@ SocketCork::~SocketCork()
     set_cork(m_socket, 0);
 }
 
-Result<std::shared_ptr<FileSender>> FileSender::open(const QString& path, qint64 start, qint64 length, Route route)
+Unacknowledged unacknowledged(boost::asio::ip::tcp::socket& socket)
 {
+    const int fd = socket.native_handle();
+    int queued = 0;
+    if (::ioctl(fd, SIOCOUTQ, &queued) != 0)
+        return {0, true};
+    // A reset empties the queue: zero bytes waiting then means nothing.
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || info.tcpi_state == TCP_CLOSE)
+        return {0, true};
+    return {qint64(queued), false};
+}
+
+Result<std::shared_ptr<FileSender>> FileSender::open(const QString& path, Route route, std::chrono::milliseconds stall)
+{
+    using R = Result<std::shared_ptr<FileSender>>;
     if (route == Route::buffered)
-        return open_buffered(path, start);
-    Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+        return open_buffered(path, stall);
+    // Without waiting: a FIFO put in place of the file would hold the open
+    // until a writer came. What was opened is checked, not the name.
+    Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
-        return Result<std::shared_ptr<FileSender>>::failure(
+        return R::failure(
             QStringLiteral("[Errno %1] %2: '%3'").arg(errno).arg(QString::fromLocal8Bit(std::strerror(errno)), path));
+    struct stat st
+    {
+    };
+    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return R::failure(not_regular_reason());
     // No read-ahead advice: the kernel sees a front-to-back stream by itself,
     // and the advice costs time on every piece of a file already in memory.
 
@@ -220,7 +277,7 @@ Result<std::shared_ptr<FileSender>> FileSender::open(const QString& path, qint64
         const int size = ::fcntl(pipe_in.get(), F_GETPIPE_SZ);
         if (size >= least_pipe)
             return std::shared_ptr<FileSender>(std::make_shared<SpliceSender>(
-                std::move(file), std::move(pipe_out), std::move(pipe_in), start, length, qint64(size)));
+                std::move(file), qint64(st.st_size), stall, std::move(pipe_out), std::move(pipe_in), qint64(size)));
     }
-    return std::shared_ptr<FileSender>(std::make_shared<SendfileSender>(std::move(file), start));
+    return std::shared_ptr<FileSender>(std::make_shared<SendfileSender>(std::move(file), qint64(st.st_size), stall));
 }

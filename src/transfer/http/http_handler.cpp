@@ -12,8 +12,13 @@ namespace {
 std::shared_ptr<const HttpFileMap> build_file_map(const FileList& file_list)
 {
     auto map = std::make_shared<HttpFileMap>();
-    for (const auto& [name, path] : file_list)
-        map->insert(sanitised_name(name), {path, name});
+    for (const auto& [name, path] : file_list) {
+        const QString served = sanitised_name(name);
+        if (link_leads_to(served))
+            map->insert(served, {path, name});
+        else
+            map->unreachable.append(name);
+    }
     return map;
 }
 
@@ -32,11 +37,18 @@ const HttpFileMap::Record* HttpFileMap::find(const QString& sanitised) const
     return it == records.constEnd() ? nullptr : &*it;
 }
 
-std::shared_ptr<HTTPHandler> HTTPHandler::create(FileList file_list, quint16 port)
+const HttpFileMap::Record* HttpFileMap::find(const RequestRoute& route) const
+{
+    if (const Record* whole = find(route.full_name))
+        return whole;
+    return find(route.name);
+}
+
+std::shared_ptr<HTTPHandler> HTTPHandler::create(FileList file_list, quint16 port, HttpLimits limits)
 {
     // The last owner may be a connection thread; a QObject is deleted on
     // the thread it belongs to.
-    return std::shared_ptr<HTTPHandler>(new HTTPHandler(std::move(file_list), port), [](HTTPHandler* handler) {
+    return std::shared_ptr<HTTPHandler>(new HTTPHandler(std::move(file_list), port, limits), [](HTTPHandler* handler) {
         if (handler->thread() == QThread::currentThread())
             delete handler;
         else
@@ -44,8 +56,8 @@ std::shared_ptr<HTTPHandler> HTTPHandler::create(FileList file_list, quint16 por
     });
 }
 
-HTTPHandler::HTTPHandler(FileList list, quint16 listen_port)
-    : file_list(std::move(list)), port(listen_port), file_map(build_file_map(file_list))
+HTTPHandler::HTTPHandler(FileList list, quint16 listen_port, HttpLimits client_limits)
+    : file_list(std::move(list)), port(listen_port), limits(client_limits), file_map(build_file_map(file_list))
 {
     for (const auto& entry : file_list)
         file_intervals.insert(entry.first, {});
@@ -115,11 +127,14 @@ void HTTPHandler::run()
         const std::shared_ptr<const HttpFileMap> files = file_map;
         // Each connection thread holds the handler (its accounting and
         // signals) and the file map for as long as it runs.
-        auto server = std::make_shared<ThreadingHTTPServer>("0.0.0.0", port, [self, files](HttpExchange& exchange) {
-            ++self->m_active_requests;
-            const std::shared_ptr<void> done(nullptr, [&self](void*) { --self->m_active_requests; });
-            DBIRequestHandler(exchange, *files, self).do_GET();
-        });
+        auto server = std::make_shared<ThreadingHTTPServer>(
+            "0.0.0.0", port,
+            [self, files](HttpExchange& exchange) {
+                ++self->m_active_requests;
+                const std::shared_ptr<void> done(nullptr, [&self](void*) { --self->m_active_requests; });
+                DBIRequestHandler(exchange, *files, self).do_GET();
+            },
+            limits, [this](const std::string& address) { note_refusal(address); });
         {
             const std::lock_guard guard(m_server_lock);
             if (m_stop_requested)
@@ -128,6 +143,10 @@ void HTTPHandler::run()
         }
         m_bound_port = server->port();
         is_running = true;
+        for (const QString& name : file_map->unreachable)
+            emit log_message(
+                LogLevel::warning,
+                QStringLiteral("Left out of the HTTP listing (a link to its name would lead elsewhere): %1").arg(name));
         emit server_started(get_local_ip(), int(server->port()));
         server->serve_forever();
         server->server_close();
@@ -140,6 +159,20 @@ void HTTPHandler::run()
     // listener.
     const std::lock_guard guard(m_server_lock);
     httpd.reset();
+}
+
+void HTTPHandler::note_refusal(const std::string& address)
+{
+    // A burst ends once no connection has been refused for a few seconds.
+    constexpr auto BURST_GAP = std::chrono::seconds(5);
+    const auto now = std::chrono::steady_clock::now();
+    const bool new_burst = now - m_last_refusal > BURST_GAP;
+    m_last_refusal = now;
+    if (new_burst)
+        emit log_message(LogLevel::warning,
+                         QStringLiteral("Too many connections at once (from %1); turning further ones away until "
+                                        "some close")
+                             .arg(QString::fromStdString(address)));
 }
 
 void HTTPHandler::stop()

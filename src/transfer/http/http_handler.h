@@ -2,6 +2,7 @@
 
 #include "transfer/byte_intervals.h"
 #include "transfer/file_list.h"
+#include "transfer/http/http_server.h"
 #include "transfer/session_worker.h"
 #include "transfer/transfer_types.h"
 
@@ -17,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-class ThreadingHTTPServer;
+struct RequestRoute;
 
 // What a request may download: sanitised name to the file behind it. Built
 // once, read-only afterwards, so connection threads read it without a lock.
@@ -33,9 +34,15 @@ struct HttpFileMap
     // keeps its place.
     void insert(const QString& sanitised, Record record);
     const Record* find(const QString& sanitised) const;
+    // The file a request route names: the whole decoded name first, then its
+    // last component.
+    const Record* find(const RequestRoute& route) const;
 
     QStringList names; // in first-insertion order
     QHash<QString, Record> records;
+    // Base names left out because the listing's link to them would lead a
+    // client elsewhere (see link_leads_to()).
+    QStringList unreachable;
 };
 
 // The four totals update_progress() returns, taken under one hold of the lock.
@@ -70,7 +77,8 @@ public:
     static constexpr quint16 DEFAULT_PORT = 8080;
 
     // `port` 0 picks a free port, reported by server_started and bound_port().
-    static std::shared_ptr<HTTPHandler> create(FileList file_list, quint16 port = DEFAULT_PORT);
+    // `limits` are what one client may cost (tests shorten the times).
+    static std::shared_ptr<HTTPHandler> create(FileList file_list, quint16 port = DEFAULT_PORT, HttpLimits limits = {});
     ~HTTPHandler() override;
 
     // The address a console on the local network should use, or
@@ -96,6 +104,7 @@ public:
 
     const FileList file_list;
     const quint16 port;
+    const HttpLimits limits;
     const std::shared_ptr<const HttpFileMap> file_map;
 
 signals:
@@ -105,12 +114,18 @@ signals:
     void progress_updated(const ProgressReport& report);
     void file_progress(const QString& name, int percent);
     void transfer_complete(const QString& name);
+    // A download of `name` failed after it began (a read error, a client
+    // that accepted nothing for the stall limit); not for a client that
+    // simply went away.
+    void transfer_failed(const QString& name);
 
 protected:
     void run() override;
 
 private:
-    HTTPHandler(FileList file_list, quint16 port);
+    HTTPHandler(FileList file_list, quint16 port, HttpLimits limits);
+    // One warning per burst of refused connections, not one per connection.
+    void note_refusal(const std::string& address);
 
     // The accounting, under `lock`.
     std::mutex lock;
@@ -125,6 +140,7 @@ private:
     std::shared_ptr<ThreadingHTTPServer> httpd;
     bool m_stop_requested = false;
 
+    std::chrono::steady_clock::time_point m_last_refusal{}; // serving thread only
     std::atomic<quint16> m_bound_port{0};
     std::atomic_int m_active_requests{0};
 };

@@ -1,5 +1,6 @@
 #include "transfer/http/http_request_handler.h"
 
+#include "transfer/file_intake.h"
 #include "transfer/http/file_sender.h"
 #include "transfer/http/http_rules.h"
 #include "transfer/http/http_server.h"
@@ -7,15 +8,19 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using tcp_socket = boost::asio::ip::tcp::socket;
 
 double seconds_between(Clock::time_point from, Clock::time_point to)
 {
@@ -42,7 +47,7 @@ void DBIRequestHandler::do_GET()
             send_directory_listing(m_file_map);
             return;
         }
-        const HttpFileMap::Record* record = m_file_map.find(route.name);
+        const HttpFileMap::Record* record = m_file_map.find(route);
         if (!record) {
             m_exchange.send_error(404, QStringLiteral("File not found"));
             return;
@@ -82,12 +87,25 @@ void DBIRequestHandler::send_directory_listing(const HttpFileMap& file_map)
 
 void DBIRequestHandler::send_file_content(const QString& name, const QString& path, HTTPHandler& handler)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(path)) {
         m_exchange.send_error(404, QStringLiteral("File not found on disk"));
         return;
     }
-    const qint64 size = info.size();
+    // Opened before anything is answered, without waiting, and only when it
+    // is a regular file: a FIFO or a folder swapped in under the name is no
+    // file to serve, and must not hold this connection's thread.
+    const auto opened = FileSender::open(path, FileSender::Route::fastest, m_exchange.stall_time());
+    if (!opened) {
+        if (opened.error() == not_regular_reason() || !QFileInfo::exists(path)) {
+            m_exchange.send_error(404, QStringLiteral("File not found on disk"));
+            return;
+        }
+        emit handler.log_message(LogLevel::error, QStringLiteral("Error serving %1: %2").arg(name, opened.error()));
+        m_exchange.send_error(500, QStringLiteral("Internal Server Error: %1").arg(opened.error()));
+        return;
+    }
+    FileSender& sender = **opened;
+    const qint64 size = sender.size();
     const std::string size_text = std::to_string(size);
 
     const RangeDecision range = decide_range(m_exchange.header("Range"), size);
@@ -109,6 +127,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
     }
     const qint64 start = range.start;
     const qint64 length = range.end - range.start + 1;
+    sender.set_range(start, length);
     headers.insert(headers.end(),
                    {
                        {"Content-type", "application/octet-stream"},
@@ -116,18 +135,30 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
                        {"Accept-Ranges", "bytes"},
                        {"Cache-Control", "no-cache, no-store, must-revalidate"},
                    });
-    const SocketCork cork(m_exchange.socket());
-    widen_send_buffer(m_exchange.socket(), STREAM_SEND_BUFFER);
+    tcp_socket& socket = m_exchange.socket();
+    std::optional<SocketCork> cork(std::in_place, socket);
+    widen_send_buffer(socket, STREAM_SEND_BUFFER);
     m_exchange.send_head(
         range.kind == RangeDecision::Kind::partial ? 206 : 200,
         range.kind == RangeDecision::Kind::partial ? QStringLiteral("Partial Content") : QStringLiteral("OK"), headers);
-
     handler.register_file_request(name, size);
     if (start == 0)
         emit handler.log_message(LogLevel::info, QStringLiteral("Starting transfer: %1").arg(name));
 
+    // Bytes count once the console has them, not when the system took them:
+    // a send buffer of megabytes would otherwise count what a console that
+    // went away never received. The head went first, so whatever is still
+    // unacknowledged is the end of what was sent. Counted in whole pieces.
     qint64 sent = 0;
-    const auto account = [&] { return handler.update_progress(name, start, start + sent); };
+    const auto delivered = [&](const Unacknowledged& queue) {
+        const qint64 got = std::clamp<qint64>(sent - queue.bytes, 0, sent);
+        return got == sent ? got : got / PIECE_BYTES * PIECE_BYTES;
+    };
+    qint64 counted = 0;
+    const auto account = [&](qint64 bytes) {
+        counted = std::max(counted, bytes);
+        return handler.update_progress(name, start, start + counted);
+    };
     // Debug lines leave with the next report rather than one by one: a fast
     // download passes 10 MiB every few milliseconds.
     QStringList held_lines;
@@ -135,76 +166,115 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
         if (!held_lines.isEmpty())
             handler.post_report({std::exchange(held_lines, {}), std::nullopt, {}, 0});
     };
-    try {
-        auto opened = FileSender::open(path, start, length);
-        if (!opened)
-            throw std::runtime_error(opened.error().toStdString());
-        FileSender& sender = **opened;
-
-        qint64 remaining = length;
-        qint64 since_log = 0;
-        const Clock::time_point started = Clock::now();
-        Clock::time_point last_report = started;
-        bool reported = false;
-        const auto report = [&](const HttpProgressTotals& totals, double speed) {
-            return ProgressReport{name,
-                                  totals.unique_bytes_transferred,
-                                  speed,
-                                  totals.total_requested_size,
-                                  totals.requested_files,
-                                  totals.file_unique_bytes,
-                                  size,
-                                  totals.unique_bytes_transferred};
-        };
-        while (remaining > 0) {
-            const FileSender::Piece piece = sender.send(m_exchange.socket(), std::min(PIECE_BYTES, remaining));
-            sent += piece.bytes;
-            since_log += piece.bytes;
-            remaining -= piece.bytes;
-            if (piece.status == FileSender::Status::peer_gone) {
-                release_lines();
-                return; // the console went away: nothing more to account or report
-            }
-            if (piece.status == FileSender::Status::failed)
-                throw std::runtime_error(piece.error.toStdString());
-            if (piece.status == FileSender::Status::end_of_file)
-                break;
-
-            if (since_log >= DEBUG_LINE_BYTES) {
-                held_lines.append(
-                    QStringLiteral("Sending %1: %2 MB session...").arg(name).arg(double(sent) / 1048576.0, 0, 'f', 1));
-                since_log = 0;
-            }
-            const Clock::time_point now = Clock::now();
-            if (seconds_between(last_report, now) > REPORT_INTERVAL_S) {
-                const double elapsed = seconds_between(started, now);
-                const double speed = elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0;
-                const HttpProgressTotals totals = account();
-                handler.post_report({std::exchange(held_lines, {}), report(totals, speed), name,
-                                     percent_of(totals.file_unique_bytes, size)});
-                last_report = now;
-                reported = true;
-            }
-        }
-        const HttpProgressTotals totals = account();
-        // A download that was shown in progress is shown at its end too;
-        // otherwise the panel would keep its last figures (98 %, an ETA)
-        // for a file already complete.
-        std::optional<ProgressReport> last;
-        if (reported) {
-            const double elapsed = seconds_between(started, Clock::now());
-            last = report(totals, elapsed > 0 ? double(sent) / elapsed / 1048576.0 : 0.0);
-        }
-        handler.post_report(
-            {std::exchange(held_lines, {}), std::move(last), name, percent_of(totals.file_unique_bytes, size)});
-        if (double(totals.file_unique_bytes) >= double(size) * 0.99) {
-            emit handler.transfer_complete(name);
-            emit handler.log_message(LogLevel::success, QStringLiteral("Finished sending: %1").arg(name));
-        }
-    } catch (const std::exception& e) {
+    const auto fail = [&](const QString& failure) {
         release_lines();
-        emit handler.log_message(LogLevel::error,
-                                 QStringLiteral("Error serving %1: %2").arg(name, QString::fromStdString(e.what())));
+        emit handler.log_message(LogLevel::error, QStringLiteral("Error serving %1: %2").arg(name, failure));
+        emit handler.transfer_failed(name);
+    };
+    const auto stall_text = [&] {
+        return QStringLiteral("the client accepted no data for %1 s")
+            .arg(double(m_exchange.stall_time().count()) / 1000.0);
+    };
+
+    qint64 remaining = length;
+    qint64 since_log = 0;
+    const Clock::time_point started = Clock::now();
+    Clock::time_point last_report = started;
+    bool reported = false;
+    const auto report = [&](const HttpProgressTotals& totals, double speed) {
+        return ProgressReport{name,
+                              totals.unique_bytes_transferred,
+                              speed,
+                              totals.total_requested_size,
+                              totals.requested_files,
+                              totals.file_unique_bytes,
+                              size,
+                              totals.unique_bytes_transferred};
+    };
+    const auto speed_now = [&](qint64 bytes) {
+        const double elapsed = seconds_between(started, Clock::now());
+        return elapsed > 0 ? double(bytes) / elapsed / 1048576.0 : 0.0;
+    };
+    while (remaining > 0) {
+        const FileSender::Piece piece = sender.send(socket, std::min(PIECE_BYTES, remaining));
+        sent += piece.bytes;
+        since_log += piece.bytes;
+        remaining -= piece.bytes;
+        switch (piece.status) {
+        case FileSender::Status::peer_gone:
+            release_lines();
+            return; // the console went away: nothing more to account or report
+        case FileSender::Status::stalled:
+            fail(stall_text());
+            return;
+        case FileSender::Status::failed:
+            fail(piece.error);
+            return;
+        case FileSender::Status::end_of_file:
+        case FileSender::Status::ok:
+            break;
+        }
+        if (piece.status == FileSender::Status::end_of_file)
+            break;
+
+        if (since_log >= DEBUG_LINE_BYTES) {
+            held_lines.append(
+                QStringLiteral("Sending %1: %2 MB session...").arg(name).arg(double(sent) / 1048576.0, 0, 'f', 1));
+            since_log = 0;
+        }
+        const Clock::time_point now = Clock::now();
+        if (seconds_between(last_report, now) > REPORT_INTERVAL_S) {
+            const Unacknowledged queue = unacknowledged(socket);
+            if (queue.gone) {
+                release_lines();
+                return;
+            }
+            const qint64 got = delivered(queue);
+            const HttpProgressTotals totals = account(got);
+            handler.post_report({std::exchange(held_lines, {}), report(totals, speed_now(got)), name,
+                                 percent_of(totals.file_unique_bytes, size)});
+            last_report = now;
+            reported = true;
+        }
+    }
+
+    // The last bytes count once the console has acknowledged them; a console
+    // that goes away meanwhile is gone like one that went away sooner. A
+    // corked socket would hold the tail back meanwhile.
+    cork.reset();
+    Clock::time_point last_progress = Clock::now();
+    qint64 last_waiting = -1;
+    for (auto pause = std::chrono::microseconds(200);; pause = std::min(pause * 2, std::chrono::microseconds(10000))) {
+        const Unacknowledged queue = unacknowledged(socket);
+        if (queue.gone) {
+            release_lines();
+            return;
+        }
+        if (delivered(queue) >= sent)
+            break;
+        const Clock::time_point now = Clock::now();
+        if (queue.bytes != last_waiting) {
+            last_waiting = queue.bytes;
+            last_progress = now;
+        } else if (now - last_progress >= m_exchange.stall_time()) {
+            fail(stall_text());
+            return;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+
+    const HttpProgressTotals totals = account(sent);
+    // A download that was shown in progress is shown at its end too;
+    // otherwise the panel would keep its last figures (98 %, an ETA)
+    // for a file already complete.
+    std::optional<ProgressReport> last;
+    if (reported)
+        last = report(totals, speed_now(sent));
+    handler.post_report(
+        {std::exchange(held_lines, {}), std::move(last), name, percent_of(totals.file_unique_bytes, size)});
+    if (double(totals.file_unique_bytes) >= double(size) * 0.99) {
+        emit handler.transfer_complete(name);
+        emit handler.log_message(LogLevel::success, QStringLiteral("Finished sending: %1").arg(name));
     }
 }
 

@@ -23,20 +23,27 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// A decimal number with white space around it and an optional leading "+";
-// nothing when it is anything else or does not fit 64 bits.
-std::optional<qint64> parse_number(std::string_view text)
+// A decimal number with white space around it and an optional leading "+".
+struct Number
+{
+    enum class Kind { value, too_large, not_a_number };
+    Kind kind = Kind::not_a_number;
+    qint64 value = 0;
+};
+Number parse_number(std::string_view text)
 {
     text = trimmed(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
+        return {};
     qint64 value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return {Number::Kind::too_large, 0};
     if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+        return {};
+    return {Number::Kind::value, value};
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator)
@@ -84,19 +91,24 @@ RangeDecision decide_range(std::string_view value, qint64 size)
         const auto bounds = split(bounds_text, '-');
         if (bounds.size() != 2)
             return {Kind::invalid};
-        std::optional<qint64> first;
-        std::optional<qint64> last;
-        if (!bounds[0].empty() && !(first = parse_number(bounds[0])))
+        Number first;
+        Number last;
+        if (!bounds[0].empty() && (first = parse_number(bounds[0])).kind == Number::Kind::not_a_number)
             return {Kind::invalid};
-        if (!bounds[1].empty() && !(last = parse_number(bounds[1])))
+        if (!bounds[1].empty() && (last = parse_number(bounds[1])).kind == Number::Kind::not_a_number)
             return {Kind::invalid};
-        if (first) {
-            start = *first;
-            if (last)
-                end = *last;
-        } else if (last) {
+        // A number too large for 64 bits lies past the end of any file.
+        if (first.kind == Number::Kind::too_large)
+            return {Kind::unsatisfiable};
+        if (last.kind == Number::Kind::too_large)
+            last = {Number::Kind::value, std::numeric_limits<qint64>::max()};
+        if (!bounds[0].empty()) {
+            start = first.value;
+            if (!bounds[1].empty())
+                end = last.value;
+        } else if (!bounds[1].empty()) {
             // A suffix: the last N bytes, the whole file when it is shorter.
-            start = std::max<qint64>(0, size - *last);
+            start = std::max<qint64>(0, size - last.value);
         }
     }
     if (start >= size || end < start)
@@ -129,18 +141,61 @@ RequestRoute route_target(std::string_view target)
     const std::string_view path = target.substr(0, target.find('?'));
     const QString decoded = percent_decode(path);
     if ((!target.empty() && target.back() == '/') || decoded == QLatin1String("/index.html"))
-        return {true, {}};
+        return {true, {}, {}};
 
-    // Only the last component names a file; directories in the target are
-    // ignored, and so is any attempt to climb out of them.
-    QString name = decoded;
+    QString full = decoded;
+    while (full.startsWith(QLatin1Char('/')))
+        full.remove(0, 1);
+    QString name = full;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (name.startsWith(QLatin1Char('/')))
-        name.remove(0, 1);
     while (name.endsWith(QLatin1Char('/')))
         name.chop(1);
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    return {false, name};
+    return {false, name, full};
+}
+
+QByteArray listing_link(const QString& name)
+{
+    return name.toUtf8().toPercentEncoding("/~");
+}
+
+namespace {
+
+// RFC 3986's removal of "." and ".." segments from an absolute path, which
+// every client applies before it sends a request.
+QByteArray without_dot_segments(const QByteArray& path)
+{
+    const QList<QByteArray> segments = path.split('/');
+    QList<QByteArray> kept;
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        const QByteArray& segment = segments.at(i);
+        const bool last = i == segments.size() - 1;
+        if (segment == ".") {
+            if (last)
+                kept.append(QByteArray());
+        } else if (segment == "..") {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            if (last)
+                kept.append(QByteArray());
+        } else {
+            kept.append(segment);
+        }
+    }
+    return '/' + kept.join('/');
+}
+
+} // namespace
+
+bool link_leads_to(const QString& name)
+{
+    const QByteArray link = listing_link(name);
+    // "//" would name another host; a leading "/" is a path from the root.
+    if (link.startsWith("//"))
+        return false;
+    const QByteArray target = without_dot_segments(link.startsWith('/') ? link : '/' + link);
+    const RequestRoute route = route_target(std::string_view(target.constData(), std::size_t(target.size())));
+    return !route.listing && route.full_name == name;
 }
 
 QString sanitised_name(const QString& base_name)
@@ -207,7 +262,7 @@ QByteArray listing_page(std::vector<ListingEntry> entries)
         QStringLiteral("<pre>"),
     };
     for (const ListingEntry& entry : entries) {
-        const QByteArray link = entry.name.toUtf8().toPercentEncoding("/~");
+        const QByteArray link = listing_link(entry.name);
         const QString label = html_escape(entry.name);
         const qsizetype length = label.toUcs4().size();
         const qsizetype filler = std::max<qsizetype>(1, 50 - length);

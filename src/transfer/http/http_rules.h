@@ -28,21 +28,35 @@ struct RangeDecision
 
 // `value` is the Range header's value; empty means no header. A single range
 // only; the unit word before "=" is not examined. A suffix range (-N) names
-// the last N bytes, numbers that do not fit 64 bits are invalid, and a range
-// that ends before it starts cannot be satisfied.
+// the last N bytes, and a range that ends before it starts cannot be
+// satisfied. Numbers too large for 64 bits are past any file: a first
+// position cannot be satisfied, a last position or a suffix means "to the
+// end"; only text that is not a number is invalid.
 RangeDecision decide_range(std::string_view value, qint64 size);
 
 // Where a request target leads: the listing, or a name to look up in the
-// file map. The name is one path component with no "/" or "\" in it, so it
-// can only ever match a key of the map.
+// file map. The whole decoded path (without its leading "/") is looked up
+// first, so a name that holds "\" or "/" is served as itself; then its last
+// component, with both "/" and "\" separating, so directories in the target
+// are ignored and nothing can climb out of them.
 struct RequestRoute
 {
     bool listing = false;
-    QString name; // when not a listing
+    QString name; // the last component, when not a listing
+    QString full_name; // the whole decoded path, when not a listing
 
     friend bool operator==(const RequestRoute&, const RequestRoute&) = default;
 };
 RequestRoute route_target(std::string_view target);
+
+// The listing's link to a file: its name percent-encoded from UTF-8, with
+// letters, digits, "_", ".", "-", "~" and "/" as they are.
+QByteArray listing_link(const QString& name);
+// Whether a client that follows the listing's link to `name` (resolving it
+// against the listing at "/", as a browser does) asks for exactly that name.
+// A name that is "index.html", ".", "..", ends in "/" or begins with "//" or
+// a dot segment would lead elsewhere.
+bool link_leads_to(const QString& name);
 
 // "%" with two hexadecimal digits becomes that byte, the rest stays; the
 // bytes are read as UTF-8 with invalid sequences replaced by U+FFFD.

@@ -1,27 +1,62 @@
 #include "transfer/http/http_server.h"
 
+#include "transfer/http/file_sender.h"
 #include "transfer/http/http_rules.h"
+#include "transfer/http/socket_wait.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/serializer.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/beast/http/write.hpp> // lays out a head as text
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <limits>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+struct ThreadingHTTPServer::Connections
+{
+    std::mutex mutex;
+    std::unordered_map<std::string, int> per_address;
+    int total = 0;
+
+    // Takes a place for a connection from `address`; false when the limits
+    // leave none.
+    bool enter(const std::string& address, const HttpLimits& limits)
+    {
+        const std::lock_guard lock(mutex);
+        int& mine = per_address[address];
+        if (mine >= limits.per_address || total >= limits.total) {
+            if (mine == 0)
+                per_address.erase(address);
+            return false;
+        }
+        ++mine;
+        ++total;
+        return true;
+    }
+
+    void leave(const std::string& address)
+    {
+        const std::lock_guard lock(mutex);
+        const auto it = per_address.find(address);
+        if (it != per_address.end() && --it->second == 0)
+            per_address.erase(it);
+        --total;
+    }
+};
 
 namespace {
 
@@ -41,6 +76,45 @@ void ignore_broken_pipes()
 #endif
 }
 
+// The request head read with a deadline: the socket is non-blocking, and
+// between reads it is waited on for at most the time left.
+class DeadlineReader
+{
+public:
+    DeadlineReader(tcp::socket& socket, Clock::time_point deadline) : m_socket(socket), m_deadline(deadline) { }
+
+    template <typename MutableBufferSequence>
+    std::size_t read_some(const MutableBufferSequence& buffers, boost::system::error_code& ec)
+    {
+        for (;;) {
+            const std::size_t n = m_socket.read_some(buffers, ec);
+            if (ec != asio::error::would_block && ec != asio::error::try_again)
+                return n;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now());
+            if (left.count() <= 0
+                || wait_socket(std::uintptr_t(m_socket.native_handle()), false, int(left.count()))
+                    == SocketReady::timed_out) {
+                ec = asio::error::timed_out;
+                return 0;
+            }
+        }
+    }
+
+    template <typename MutableBufferSequence>
+    std::size_t read_some(const MutableBufferSequence& buffers)
+    {
+        boost::system::error_code ec;
+        const std::size_t n = read_some(buffers, ec);
+        if (ec)
+            throw boost::system::system_error(ec);
+        return n;
+    }
+
+private:
+    tcp::socket& m_socket;
+    const Clock::time_point m_deadline;
+};
+
 void close_gracefully(tcp::socket& socket, bool unread_input)
 {
     boost::system::error_code ignored;
@@ -49,30 +123,29 @@ void close_gracefully(tcp::socket& socket, bool unread_input)
     // a reset can destroy the reply before the peer has read it: take in
     // what is still arriving for a moment first.
     if (unread_input) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        auto last_input = std::chrono::steady_clock::now();
+        socket.non_blocking(true, ignored);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(500);
+        auto last_input = Clock::now();
         char sink[16384];
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (Clock::now() < deadline) {
             boost::system::error_code ec;
-            const std::size_t available = socket.available(ec);
-            if (ec)
-                break;
-            if (available > 0) {
-                socket.read_some(asio::buffer(sink, std::min(available, sizeof sink)), ec);
-                if (ec)
+            const std::size_t n = socket.read_some(asio::buffer(sink), ec);
+            if (ec == asio::error::would_block || ec == asio::error::try_again) {
+                if (Clock::now() - last_input > std::chrono::milliseconds(50))
                     break;
-                last_input = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - last_input > std::chrono::milliseconds(50)) {
-                break;
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                wait_socket(std::uintptr_t(socket.native_handle()), false, 5);
+                continue;
             }
+            if (ec || n == 0)
+                break;
+            last_input = Clock::now();
         }
     }
     socket.close(ignored);
 }
 
-void serve_connection(tcp::socket socket, const ThreadingHTTPServer::RequestHandler& handler)
+void serve_connection(tcp::socket& socket, const ThreadingHTTPServer::RequestHandler& handler, const HttpLimits& limits,
+                      Clock::time_point accepted)
 {
     boost::beast::flat_buffer buffer;
     http::request_parser<http::empty_body> parser;
@@ -80,14 +153,21 @@ void serve_connection(tcp::socket socket, const ThreadingHTTPServer::RequestHand
     // Bodies are never read, so their announced size does not matter.
     parser.body_limit((std::numeric_limits<std::uint64_t>::max)());
     boost::system::error_code ec;
-    http::read_header(socket, buffer, parser, ec);
+    socket.non_blocking(true, ec);
+    DeadlineReader reader(socket, accepted + limits.head_time);
+    if (!ec)
+        http::read_header(reader, buffer, parser, ec);
 
     const HttpExchange::Request& request = parser.get();
-    HttpExchange exchange(socket, request);
+    HttpExchange exchange(socket, request, limits.stall_time);
     // A request that was refused unread may still have bytes on the way.
     bool unread_input = true;
     try {
-        if (ec) {
+        if (ec == asio::error::timed_out) {
+            // A head that never came in time gets no reply: whoever sends
+            // half a request and waits is not a client worth an answer.
+            unread_input = false;
+        } else if (ec) {
             // A peer that connected and left without a word gets nothing.
             if (ec != http::error::end_of_stream && ec != asio::error::eof && ec != asio::error::connection_reset)
                 exchange.send_error(400,
@@ -109,7 +189,9 @@ void serve_connection(tcp::socket socket, const ThreadingHTTPServer::RequestHand
 
 // ---- HttpExchange --------------------------------------------------------------
 
-HttpExchange::HttpExchange(tcp::socket& socket, const Request& request) : m_socket(socket), m_request(request) { }
+HttpExchange::HttpExchange(tcp::socket& socket, const Request& request, std::chrono::milliseconds stall)
+    : m_socket(socket), m_request(request), m_stall(stall)
+{ }
 
 std::string_view HttpExchange::target() const
 {
@@ -126,6 +208,16 @@ std::string_view HttpExchange::header(std::string_view name) const
     return {value.data(), value.size()};
 }
 
+void HttpExchange::write(const void* data, std::size_t len)
+{
+    boost::system::error_code ec;
+    m_socket.non_blocking(true, ec);
+    if (!ec)
+        write_within(m_socket, data, len, m_stall, ec);
+    if (ec)
+        throw boost::system::system_error(ec);
+}
+
 void HttpExchange::send_head(int code, const QString& reason, const HeaderList& headers)
 {
     http::response<http::empty_body> response;
@@ -136,14 +228,18 @@ void HttpExchange::send_head(int code, const QString& reason, const HeaderList& 
     response.set("Date", http_date(std::time(nullptr)).toStdString());
     for (const auto& [name, value] : headers)
         response.insert(name, value);
-    http::response_serializer<http::empty_body> serializer(response);
+    // Beast lays out the status line and the headers; the bytes go out with
+    // the client's time limit.
+    std::ostringstream head;
+    head << response.base();
+    const std::string bytes = head.str();
     m_head_sent = true;
-    http::write_header(m_socket, serializer);
+    write(bytes.data(), bytes.size());
 }
 
 void HttpExchange::send_body(const QByteArray& bytes)
 {
-    asio::write(m_socket, asio::buffer(bytes.constData(), std::size_t(bytes.size())));
+    write(bytes.constData(), std::size_t(bytes.size()));
 }
 
 void HttpExchange::send_error(int code, const QString& message, const HeaderList& extra, bool with_page)
@@ -162,8 +258,10 @@ void HttpExchange::send_error(int code, const QString& message, const HeaderList
 
 // ---- ThreadingHTTPServer -----------------------------------------------------------
 
-ThreadingHTTPServer::ThreadingHTTPServer(const std::string& address, quint16 port, RequestHandler handler)
-    : m_io(std::make_shared<asio::io_context>(1)), m_acceptor(*m_io), m_handler(std::move(handler))
+ThreadingHTTPServer::ThreadingHTTPServer(const std::string& address, quint16 port, RequestHandler handler,
+                                         HttpLimits limits, RefusalHandler on_refused)
+    : m_io(std::make_shared<asio::io_context>(1)), m_acceptor(*m_io), m_handler(std::move(handler)), m_limits(limits),
+      m_on_refused(std::move(on_refused)), m_connections(std::make_shared<Connections>())
 {
     ignore_broken_pipes();
     boost::system::error_code ec;
@@ -193,6 +291,12 @@ ThreadingHTTPServer::~ThreadingHTTPServer()
     m_acceptor.close(ignored);
 }
 
+int ThreadingHTTPServer::active_connections() const
+{
+    const std::lock_guard lock(m_connections->mutex);
+    return m_connections->total;
+}
+
 void ThreadingHTTPServer::serve_forever()
 {
     accept_next();
@@ -212,6 +316,37 @@ void ThreadingHTTPServer::server_close()
     m_acceptor.close(ignored);
 }
 
+void ThreadingHTTPServer::refuse(tcp::socket& socket, const std::string& address)
+{
+    // Answered here, on the serving thread, in one write that never waits:
+    // a refusal costs no thread and no time. What the client already sent is
+    // taken in first, so the close does not reset the connection under the
+    // reply.
+    static const std::string reply = [] {
+        http::response<http::empty_body> response;
+        response.version(10);
+        response.result(http::status::service_unavailable);
+        response.reason("Service Unavailable");
+        response.set("Server", server_name().toStdString());
+        response.set("Retry-After", "1");
+        response.set("Connection", "close");
+        response.set("Content-Length", "0");
+        std::ostringstream head;
+        head << response.base();
+        return head.str();
+    }();
+    boost::system::error_code ec;
+    socket.non_blocking(true, ec);
+    char sink[4096];
+    while (!ec && socket.read_some(asio::buffer(sink), ec) > 0) { }
+    ec = {};
+    socket.write_some(asio::buffer(reply), ec);
+    socket.shutdown(tcp::socket::shutdown_send, ec);
+    socket.close(ec);
+    if (m_on_refused)
+        m_on_refused(address);
+}
+
 void ThreadingHTTPServer::accept_next()
 {
     m_acceptor.async_accept([this](boost::system::error_code ec, tcp::socket socket) {
@@ -224,17 +359,27 @@ void ThreadingHTTPServer::accept_next()
             timer->async_wait([this, timer](boost::system::error_code) { accept_next(); });
             return;
         }
+        const Clock::time_point accepted = Clock::now();
+        boost::system::error_code peer_error;
+        const tcp::endpoint peer = socket.remote_endpoint(peer_error);
+        const std::string address = peer_error ? std::string() : peer.address().to_string();
+        if (!m_connections->enter(address, m_limits)) {
+            refuse(socket, address);
+            accept_next();
+            return;
+        }
         try {
             std::thread(
-                [io = m_io, handler = m_handler, active = m_active](tcp::socket connection) mutable {
-                    ++*active;
-                    serve_connection(std::move(connection), handler);
-                    --*active;
+                [io = m_io, handler = m_handler, limits = m_limits, connections = m_connections, address,
+                 accepted](tcp::socket connection) mutable {
+                    serve_connection(connection, handler, limits, accepted);
+                    connections->leave(address);
                 },
                 std::move(socket))
                 .detach();
         } catch (const std::system_error&) {
             // No thread to spare: the connection closes unanswered.
+            m_connections->leave(address);
         }
         accept_next();
     });

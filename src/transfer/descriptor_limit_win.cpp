@@ -1,0 +1,7 @@
+#include "transfer/descriptor_limit.h"
+
+// Windows has no per-process limit on sockets and file handles to raise.
+long raise_descriptor_limit()
+{
+    return -1;
+}
