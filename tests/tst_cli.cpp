@@ -18,6 +18,10 @@
 #include <csignal>
 #include <thread>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 const QDateTime FIXED_TIME(QDate(2026, 12, 15), QTime(14, 2, 11));
@@ -169,6 +173,16 @@ private slots:
         QVERIFY(files);
         QCOMPARE(files->keys(), QStringList{"game.nsp"});
         QCOMPARE(files->value("game.nsp"), d + "/x/game.nsp");
+
+        // A key the console's list could not carry is left out and named.
+        write_preset(d, QStringLiteral(R"({"a\nb.nsp":"%1/single.xci","":"%1/single.xci","ok.xci":"%1/single.xci"})")
+                            .arg(d)
+                            .toUtf8());
+        QList<LeftOut> left_out;
+        files = collect_session_files({preset}, &left_out);
+        QVERIFY(files);
+        QCOMPARE(files->keys(), QStringList{"ok.xci"});
+        QCOMPARE(left_out, (QList<LeftOut>{{"a\nb.nsp", "its name holds a line feed"}, {"", "its name is empty"}}));
 
         write_file(preset, "{broken");
         files = collect_session_files({preset});
@@ -529,6 +543,21 @@ private slots:
         const quint16 port = free_port();
 
         QProcess cli;
+#ifdef Q_OS_LINUX
+        // Started as many desktops start programs: a soft limit of 1,024
+        // descriptors below a higher hard one, which the program raises.
+        rlimit limits{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+        const bool can_lower = limits.rlim_max > 1024;
+        cli.setChildProcessModifier([] {
+            rlimit lowered{};
+            ::getrlimit(RLIMIT_NOFILE, &lowered);
+            if (lowered.rlim_max > 1024) {
+                lowered.rlim_cur = 1024;
+                ::setrlimit(RLIMIT_NOFILE, &lowered);
+            }
+        });
+#endif
         cli.start(QStringLiteral(CORVANE_CLI_PATH), {"http", "--port", QString::number(port), tmp.path()});
         QVERIFY(cli.waitForStarted());
         QString out;
@@ -544,6 +573,16 @@ private slots:
                                                                "add: Corvane=ApacheHTTP\\|http://[0-9.]+:%1/\n")
                                                     .arg(port))),
                 qPrintable(out));
+
+#ifdef Q_OS_LINUX
+        if (can_lower) {
+            const QString own = QString::fromLatin1(read_file(QStringLiteral("/proc/%1/limits").arg(cli.processId())));
+            const QRegularExpressionMatch open_files
+                = QRegularExpression(QStringLiteral("Max open files\\s+(\\S+)\\s+(\\S+)")).match(own);
+            QVERIFY2(open_files.hasMatch(), qPrintable(own));
+            QCOMPARE(open_files.captured(1), open_files.captured(2));
+        }
+#endif
 
         QProcess curl;
         curl.start("curl", {"-sSf", QStringLiteral("http://127.0.0.1:%1/My_Game.nsp").arg(port)});

@@ -195,6 +195,32 @@ private slots:
         QCOMPARE(scan.sizes.value(scan.files.first().path), 1);
         QCOMPARE(scan.sizes.value(root + "/gone.nsp"), -1);
     }
+
+    // U+FEFF at the start of a name is part of the name, not a byte-order
+    // mark: such a file is found, and kept apart from its sibling without it.
+    void namesBeginningWithU_FEFFKeepIt()
+    {
+        QTemporaryDir tmp;
+        const QString mark(QChar(0xFEFF));
+        QVERIFY(write_file(tmp.path() + "/" + mark + "game.nsp", "with"));
+        QVERIFY(write_file(tmp.path() + "/game.nsp", "without"));
+        QVERIFY(write_file(tmp.path() + "/" + mark + "only.xci", "alone"));
+        QList<LeftOut> left_out;
+        const IntakeScan scan = scan_for_intake({tmp.path()}, IntakeKind::folder);
+        QStringList names;
+        for (const IntakeScan::File& file : scan.files) {
+            names.append(file.name);
+            QCOMPARE(QFileInfo(file.path).fileName(), file.name);
+        }
+        names.sort();
+        QCOMPARE(names, (QStringList{"game.nsp", mark + "game.nsp", mark + "only.xci"}));
+        QVERIFY(scan.left_out.isEmpty());
+        FileList list;
+        for (const IntakeScan::File& file : scan.files)
+            list.insert(file.name, file.path);
+        QCOMPARE(read_file(list.value(mark + "game.nsp")), QByteArray("with"));
+        QCOMPARE(read_file(list.value("game.nsp")), QByteArray("without"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileIntake)

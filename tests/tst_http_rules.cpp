@@ -133,6 +133,42 @@ private slots:
         QVERIFY(!route.name.contains(QLatin1Char('\\')));
     }
 
+    // A client resolves a listing's link against "/" and removes dot
+    // segments before asking: only names that come back as themselves can be
+    // listed, and they are looked up whole before their last component.
+    void linksLeadToTheirNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leads");
+        QTest::newRow("plain") << "a.nsp" << true;
+        QTest::newRow("back-slash") << "x\\y.nsp" << true;
+        QTest::newRow("two back-slashes") << "a\\\\b.nsp" << true;
+        QTest::newRow("slash from a preset key") << "dir/c.nsp" << true;
+        QTest::newRow("query and fragment marks") << "a?b#c.nsp" << true;
+        QTest::newRow("percent") << "100%.nsp" << true;
+        QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + "a.nsp" << true;
+        QTest::newRow("the index") << "index.html" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("dot segment") << "./a.nsp" << false;
+        QTest::newRow("climbing segment") << "d/../a.nsp" << false;
+        QTest::newRow("ends in a slash") << "dir/" << false;
+        QTest::newRow("from the root") << "/a.nsp" << false;
+        QTest::newRow("another host") << "//host/a.nsp" << false;
+    }
+
+    void linksLeadToTheirNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, leads);
+        QCOMPARE(link_leads_to(name), leads);
+        if (leads) {
+            const QByteArray target = "/" + listing_link(name);
+            const RequestRoute route = route_target(std::string_view(target.constData(), std::size_t(target.size())));
+            QCOMPARE(route.full_name, name);
+        }
+    }
+
     void listingSizes_data()
     {
         QTest::addColumn<qint64>("size");

@@ -6,6 +6,7 @@
 #include "transfer/http/local_address.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,8 +20,14 @@
 #include <boost/asio/write.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
@@ -751,6 +758,204 @@ private slots:
         }
         QCOMPARE(split_response(received).body, content);
         QTRY_VERIFY(weak.expired());
+    }
+
+    // Every link of the listing serves exactly the file it names: a name that
+    // holds a back-slash, one that holds "/" (a preset's key), and one that is
+    // the last component of another each get their own bytes. A name whose
+    // link would lead a client elsewhere is left out, with a warning.
+    void everyListedLinkServesItsOwnFile()
+    {
+        TestFiles files;
+        files.add("y.nsp", 1000, 1);
+        files.add("x\\y.nsp", 1001, 2);
+        files.add("a\\\\b.nsp", 1002, 3);
+        files.add("c.nsp", 1003, 4);
+        QVERIFY(write_file(files.path("other.nsp"), pattern_bytes(1004, 5)));
+        files.list.insert("dir/c.nsp", files.path("other.nsp"));
+        files.list.insert("index.html", files.path("y.nsp"));
+        files.list.insert("..", files.path("y.nsp"));
+        RunningHttpSession session(files.list);
+        QVERIFY(session.port);
+
+        const QByteArray listing = split_response(raw_exchange(session.port, get_request("/"))).body;
+        static const QRegularExpression link(QStringLiteral("<a href=\"([^\"]*)\">"));
+        QStringList served;
+        for (const QRegularExpressionMatch& m : link.globalMatch(QString::fromUtf8(listing))) {
+            const QByteArray href = m.captured(1).toUtf8();
+            const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(href));
+            served.append(name);
+            const RawResponse r = split_response(raw_exchange(session.port, get_request("/" + href)));
+            QCOMPARE(r.status_line, QByteArray("HTTP/1.0 200 OK"));
+            QVERIFY2(r.body == read_file(files.list.value(name)), qPrintable(name));
+        }
+        served.sort();
+        QCOMPARE(served, (QStringList{"a\\\\b.nsp", "c.nsp", "dir/c.nsp", "x\\y.nsp", "y.nsp"}));
+        QTRY_COMPARE(session.recorder->logs().filter("Left out of the HTTP listing").size(), 2);
+        QVERIFY(session.recorder->logs().contains(
+            "log warning Left out of the HTTP listing (a link to its name would lead elsewhere): index.html"));
+    }
+
+#ifdef Q_OS_UNIX
+    // A served name that has become a FIFO or a folder is answered at once
+    // with a 404, before any status line, and holds no thread.
+    void servedFileReplacedByNonRegular_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void servedFileReplacedByNonRegular()
+    {
+        QFETCH(QString, kind);
+        TestFiles files;
+        files.add("a.nsp", 1000, 1);
+        RunningHttpSession session(files.list);
+        QVERIFY(session.port);
+        const QByteArray path = QFile::encodeName(files.path("a.nsp"));
+        QVERIFY(QFile::remove(files.path("a.nsp")));
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == QLatin1String("link")) {
+            QCOMPARE(::mkfifo((path + ".fifo").constData(), 0600), 0);
+            QCOMPARE(::symlink((path + ".fifo").constData(), path.constData()), 0);
+        } else {
+            QVERIFY(QDir().mkpath(files.path("a.nsp")));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const RawResponse r = split_response(raw_exchange(session.port, get_request("/a.nsp"), 5000));
+        QVERIFY(timer.elapsed() < 1000);
+        check_head(r, "HTTP/1.0 404 File not found on disk", ERROR_HEADERS);
+        QTRY_COMPARE_WITH_TIMEOUT(session.handler->active_requests(), 0, 1000);
+        QVERIFY(session.recorder->logs().isEmpty());
+    }
+#endif
+
+    // Bytes count once the client has them. Sixteen ranges whose client read
+    // a little and then reset add up to what reached it, not to what the
+    // server handed to its socket, and with one more small range the file is
+    // still far from complete.
+    void resetClientsCountOnlyWhatReachedThem()
+    {
+        TestFiles files;
+        constexpr qint64 RANGE = 256 * 1024;
+        const qint64 size = 16 * RANGE + 1024;
+        files.add("big.nsp", size, 7);
+        RunningHttpSession session(files.list);
+        QVERIFY(session.port);
+        for (qint64 i = 0; i < 16; ++i) {
+            asio::io_context io;
+            tcp::socket client(io);
+            client.open(tcp::v4());
+            // A small window: the server's bytes wait in its own send queue.
+            client.set_option(asio::socket_base::receive_buffer_size(4096));
+            client.connect({asio::ip::make_address_v4("127.0.0.1"), session.port});
+            const QByteArray range = "Range: bytes=" + QByteArray::number(i * RANGE) + "-"
+                + QByteArray::number((i + 1) * RANGE - 1);
+            const QByteArray request = get_request("/big.nsp", {range});
+            asio::write(client, asio::buffer(request.constData(), std::size_t(request.size())));
+            QByteArray got(16 * 1024, '\0');
+            asio::read(client, asio::buffer(got.data(), std::size_t(got.size())));
+            QTest::qWait(150); // the server has handed its socket all it could
+            client.set_option(asio::socket_base::linger(true, 0));
+            client.close();
+        }
+        const QByteArray last = split_response(
+            raw_exchange(session.port, get_request("/big.nsp", {"Range: bytes=" + QByteArray::number(16 * RANGE) + "-"})))
+                                    .body;
+        QCOMPARE(last.size(), qint64(1024));
+        QTRY_COMPARE(session.handler->active_requests(), 0);
+        QTest::qWait(200);
+        const qint64 counted = session.handler->update_progress("big.nsp", 0, 0).file_unique_bytes;
+        QVERIFY2(counted < size / 4, qPrintable(QString::number(counted)));
+        QCOMPARE(session.recorder->count("complete big.nsp"), 0);
+        QVERIFY(session.recorder->logs().filter("Finished sending").isEmpty());
+        // A reset is the client going away: nothing to report as an error.
+        QVERIFY(session.recorder->logs().filter("Error").isEmpty());
+    }
+
+    // A client that connects and never finishes its request is closed after
+    // the time limit, without a reply.
+    void headThatNeverCompletesIsClosed()
+    {
+        TestFiles files;
+        files.add("a.nsp", 1000, 1);
+        HttpLimits limits;
+        limits.head_time = std::chrono::milliseconds(300);
+        RunningHttpSession session(files.list, limits);
+        QVERIFY(session.port);
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray reply = raw_exchange(session.port, "GET /a.nsp HTTP/1.0\r\nHost: x", 5000);
+        QVERIFY2(timer.elapsed() >= 250 && timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(reply.isEmpty());
+        QTRY_COMPARE(session.handler->active_requests(), 0);
+        // A whole request still gets its file.
+        QCOMPARE(split_response(raw_exchange(session.port, get_request("/a.nsp"))).body, files.bytes("a.nsp"));
+    }
+
+    // A client that stops reading ends its download after the stall limit,
+    // which counts as a failed transfer, on every route of the file's bytes.
+    void clientThatStopsReadingFailsTheDownload()
+    {
+        TestFiles files;
+        files.add("big.nsp", 64 * 1048576, 3);
+        HttpLimits limits;
+        limits.stall_time = std::chrono::milliseconds(400);
+        RunningHttpSession session(files.list, limits);
+        QVERIFY(session.port);
+        {
+            SlowClient client(session.port);
+            client.send(get_request("/big.nsp"));
+            client.read(1024);
+            QVERIFY(session.recorder->wait_for("failed big.nsp", 10000));
+        }
+        QVERIFY(session.recorder->logs().contains(
+            "log error Error serving big.nsp: the client accepted no data for 0.4 s"));
+        QCOMPARE(session.recorder->count("complete big.nsp"), 0);
+        QTRY_COMPARE(session.handler->active_requests(), 0);
+    }
+
+    // One address may hold only so many connections: the next gets an
+    // immediate 503 and costs no thread, while another address is served and
+    // the connections already held go on byte for byte.
+    void connectionsBeyondTheCapAreTurnedAway()
+    {
+        TestFiles files;
+        const QByteArray content = files.add("a.nsp", 3 * 1048576 + 7, 5);
+        RunningHttpSession session(files.list);
+        QVERIFY(session.port);
+        std::vector<std::unique_ptr<SlowClient>> held;
+        for (int i = 0; i < HttpLimits::PER_ADDRESS; ++i) {
+            held.push_back(std::make_unique<SlowClient>(session.port));
+            held.back()->send("GET /a.nsp HTTP/1.0\r\n"); // half a head
+        }
+        QTRY_COMPARE(session.handler->active_connections(), HttpLimits::PER_ADDRESS);
+
+        for (int i = 0; i < 3; ++i) {
+            const RawResponse refused = split_response(raw_exchange(session.port, get_request("/a.nsp"), 5000));
+            QCOMPARE(refused.status_line, QByteArray("HTTP/1.0 503 Service Unavailable"));
+            QCOMPARE(refused.header("Retry-After"), QByteArray("1"));
+            QCOMPARE(refused.header("Connection"), QByteArray("close"));
+        }
+        QCOMPARE(session.handler->active_connections(), HttpLimits::PER_ADDRESS);
+        const RawResponse other
+            = split_response(raw_exchange(session.port, get_request("/a.nsp"), 30000, "127.0.0.2"));
+        QCOMPARE(other.status_line, QByteArray("HTTP/1.0 200 OK"));
+        QVERIFY(other.body == content);
+
+        held.front()->send("\r\n");
+        QVERIFY(split_response(held.front()->read_all()).body == content);
+        // One warning for the burst, not one per connection.
+        QTRY_COMPARE(session.recorder->logs().filter("Too many connections").size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(session.recorder->logs().filter("Too many connections").size(), 1);
+        QCOMPARE(session.recorder->logs().filter("Too many connections").first(),
+                 QStringLiteral("log warning Too many connections at once (from 127.0.0.1); turning further ones "
+                                "away until some close"));
     }
 
     // Real download tools against the server, checked by checksum.

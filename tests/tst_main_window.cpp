@@ -507,11 +507,16 @@ private slots:
         QTest::newRow("geometry that is not Base64") << QByteArray(R"({"window_geometry": "***not base64***"})") << 0;
         QTest::newRow("geometry Qt rejects") << QByteArray(R"({"window_geometry": "AAAA"})") << 0;
         QTest::newRow("empty list, nulls") << QByteArray(R"({"splitter_sizes": [], "file_tree_zoom": null})") << 0;
+        // A stored zoom outside the wheel's range (-5 to 10) is applied as
+        // stored; only a point size below 1 or past 1,000 is bound.
         QTest::newRow("negative and huge sizes")
-            << QByteArray(R"({"splitter_sizes": [-1, 99999999999, 5], "file_tree_zoom": 99999999999})") << 10;
-        QTest::newRow("zoom below the limits is clamped") << QByteArray(R"({"file_tree_zoom": -7})") << -5;
-        QTest::newRow("zoom at the edge of int is clamped") << QByteArray(R"({"file_tree_zoom": 2147483647})") << 10;
-        QTest::newRow("zoom far below int") << QByteArray(R"({"file_tree_zoom": -9223372036854775808})") << -5;
+            << QByteArray(R"({"splitter_sizes": [-1, 99999999999, 5], "file_tree_zoom": 99999999999})") << 991;
+        QTest::newRow("zoom below the wheel's range") << QByteArray(R"({"file_tree_zoom": -7})") << -7;
+        QTest::newRow("zoom above the wheel's range") << QByteArray(R"({"file_tree_zoom": 25})") << 25;
+        QTest::newRow("zoom to a point size of 1") << QByteArray(R"({"file_tree_zoom": -8})") << -8;
+        QTest::newRow("zoom to a point size of 0") << QByteArray(R"({"file_tree_zoom": -9})") << -8;
+        QTest::newRow("zoom at the edge of int") << QByteArray(R"({"file_tree_zoom": 2147483647})") << 991;
+        QTest::newRow("zoom far below int") << QByteArray(R"({"file_tree_zoom": -9223372036854775808})") << -8;
     }
 
     void settingsOfOtherKindsDoNotStopTheStart()

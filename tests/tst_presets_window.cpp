@@ -183,10 +183,23 @@ private slots:
         QVERIFY(!window().file_manager->is_checked(QStringLiteral("game.nsp")));
         QVERIFY(window().file_manager->is_checked(QStringLiteral("real.xci")));
 
-        // The name-to-path form keys by the given name.
-        QVERIFY(write_file(file("old.dbi"), QStringLiteral(R"({"Alias.nsp": "%1"})").arg(file("real.xci")).toUtf8()));
+        // The name-to-path form keys by the given name; a key that could not
+        // be served under its name, or an entry that is no file, is left out
+        // and named.
+        QVERIFY(write_file(file("old.dbi"), QStringLiteral(R"({"Alias.nsp": "%1", "a\nb.nsp": "%1", "": "%1",
+            "dir/c.nsp": "%1", "folder.nsp": "%2"})")
+                                                .arg(file("real.xci"), file("x"))
+                                                .toUtf8()));
         window().file_manager->load_preset(file("old.dbi"));
         QCOMPARE(queue(), QStringList{"Alias.nsp|1"});
+        QStringList left_out;
+        for (const QString& line : log_lines(window()).filter(QStringLiteral("Left out of the queue")))
+            left_out.append(line.mid(line.indexOf(QStringLiteral("Left out"))));
+        QCOMPARE(left_out,
+                 (QStringList{"Left out of the queue (its name holds a line feed): a\\nb.nsp",
+                              "Left out of the queue (its name is empty): ",
+                              "Left out of the queue (its name holds a \"/\" or \"\\\"): dir/c.nsp",
+                              "Left out of the queue (not a regular file): " + file("x")}));
 
         // A list at the top level empties the queue and still says it loaded.
         QVERIFY(write_file(file("list.dbi"), "[1, 2]"));

@@ -2,6 +2,7 @@
 #include "support/temp_files.h"
 #include "transfer/read_ahead.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -303,6 +305,66 @@ private slots:
         QVERIFY(read && *read == PIECE);
         QVERIFY(QByteArray(reinterpret_cast<const char*>(buffer.data()), qsizetype(PIECE)) == cold.left(qint64(PIECE)));
 #endif
+    }
+
+    // What was read past a range is the file's only while the file stays the
+    // one it was read from: rewritten in place (even to the same size),
+    // replaced under its name or cut short between two ranges, the next range
+    // gets the bytes the file holds now. The storage cannot say what is in
+    // memory, so everything goes through the reader thread's read-ahead.
+    void changedFileIsReadAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rewritten in place") << "rewrite";
+        QTest::newRow("replaced under its name") << "replace";
+        QTest::newRow("cut short") << "cut";
+        QTest::newRow("unchanged") << "none";
+    }
+
+    void changedFileIsReadAgain()
+    {
+        QFETCH(QString, change);
+        TestFiles files;
+        const QString path = files.path("a.nsp");
+        const QByteArray before = files.add("a.nsp", 8 * PIECE, 1);
+        // Written an hour ago, so a rewrite now has another time of last write
+        // whatever the file system's clock resolution.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        auto source = std::make_shared<SlowFileSource>(microseconds(300));
+        ReadAhead reader(source, PIECE, DEPTH);
+        reader.begin(path, 0, 2 * PIECE);
+        QByteArray got;
+        QVERIFY(drain(reader, got));
+        QVERIFY(got == before.left(2 * PIECE));
+        // What there is room for is read past the range.
+        QTRY_VERIFY(source->reads_completed() >= 3);
+        QTest::qWait(100);
+        QVERIFY(source->wait_until_quiet());
+
+        QByteArray after = before;
+        if (change == QLatin1String("rewrite")) {
+            after = pattern_bytes(before.size(), 2);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(after), after.size());
+        } else if (change == QLatin1String("replace")) {
+            after = pattern_bytes(before.size(), 3);
+            QVERIFY(write_file(path + ".new", after));
+            QVERIFY(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()) == 0);
+        } else if (change == QLatin1String("cut")) {
+            after = before.left(2 * PIECE + 100);
+            QVERIFY(QFile::resize(path, after.size()));
+        }
+
+        reader.begin(path, 2 * PIECE, 2 * PIECE);
+        QByteArray next;
+        QVERIFY(drain(reader, next));
+        QCOMPARE(next.size(), std::min<qint64>(2 * PIECE, after.size() - 2 * PIECE));
+        QVERIFY(next == after.mid(2 * PIECE, 2 * PIECE));
     }
 
     // Both file sources open only regular files, never wait on a FIFO, and

@@ -652,16 +652,21 @@ private slots:
     void fileChangesUnderTheWorker_data()
     {
         QTest::addColumn<QString>("change");
+        QTest::addColumn<quint64>("offset");
         QTest::addColumn<qint64>("expectData");
         QTest::addColumn<bool>("goesOn");
-        QTest::newRow("deleted") << "delete" << qint64(0) << false;
-        QTest::newRow("shrunk below the range") << "shrink" << qint64(150'000) << true;
-        QTest::newRow("offset beyond the end") << "beyond" << qint64(0) << true;
+        QTest::newRow("deleted") << "delete" << quint64(100'000) << qint64(0) << false;
+        QTest::newRow("shrunk below the range") << "shrink" << quint64(100'000) << qint64(150'000) << true;
+        QTest::newRow("offset beyond the end") << "none" << quint64(500'000) << qint64(0) << true;
+        // The console names any 64-bit offset; no file reaches them.
+        QTest::newRow("offset 2^63 - 1") << "none" << quint64(9'223'372'036'854'775'807ULL) << qint64(0) << true;
+        QTest::newRow("offset 2^64 - 1") << "none" << quint64(18'446'744'073'709'551'615ULL) << qint64(0) << true;
     }
 
     void fileChangesUnderTheWorker()
     {
         QFETCH(QString, change);
+        QFETCH(quint64, offset);
         QFETCH(qint64, expectData);
         QFETCH(bool, goesOn);
         TestFiles files;
@@ -670,16 +675,13 @@ private slots:
         FakeConsole& console = session.console;
         console.file_range(A, 0, 0x4000);
 
-        quint64 offset = 100'000;
-        if (change == QLatin1String("delete")) {
+        if (change == QLatin1String("delete"))
             QVERIFY(QFile::remove(files.path(A)));
-        } else if (change == QLatin1String("shrink")) {
+        else if (change == QLatin1String("shrink"))
             QVERIFY(QFile::resize(files.path(A), 250'000));
-        } else {
-            offset = 500'000;
-        }
         const auto reply = console.file_range(A, offset, 200'000, expectData);
-        QVERIFY(reply.data == files.bytes(A).mid(qsizetype(offset), expectData));
+        QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 200'000));
+        QVERIFY(reply.data == (expectData > 0 ? files.bytes(A).mid(qsizetype(offset), expectData) : QByteArray()));
 
         if (goesOn) {
             QCOMPARE(console.list().payload, QByteArray("a.nsp\n"));

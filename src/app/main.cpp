@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
+#include "transfer/descriptor_limit.h"
 #include "transfer/utility_functions.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     // Wayland compositors and docks match the window to corvane.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
+
+    // A session holds a descriptor per connection, file and pipe.
+    raise_descriptor_limit();
 
     SingleInstanceManager instance;
     // Qt has already taken out the options it handles itself.

@@ -5,6 +5,7 @@
 #include "cli/cli_session.h"
 #include "cli/stop_signal.h"
 #include "cli/terminal.h"
+#include "transfer/descriptor_limit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,9 @@
 
 int main(int argc, char* argv[])
 {
+    // A session holds a descriptor per connection, file and pipe.
+    raise_descriptor_limit();
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Corvane Qt"));
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));

@@ -218,12 +218,16 @@ void MainWindow::restore_splitter_sizes()
 
 void MainWindow::restore_zoom_level()
 {
-    // A hand-edited number is clamped to the zoom the wheel allows (a huge one
-    // once overflowed the font arithmetic); a value of another kind keeps the
-    // default.
+    // The stored level is applied as stored, also outside the wheel's range;
+    // only the later wheel steps bring it back. A hand-edited number is bound
+    // only where the font could no longer be made: a point size below 1, or
+    // one so large that it overflows the font arithmetic or makes every glyph
+    // a bitmap of many megabytes. A value of another kind keeps the default.
+    constexpr qint64 largest_point_size = 1000;
     if (const auto level
         = config->get_integer("file_tree_zoom", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()))
-        file_tree->zoom_level = int(std::clamp<qint64>(*level, file_tree->min_zoom, file_tree->max_zoom));
+        file_tree->zoom_level = int(std::clamp<qint64>(*level, 1 - file_tree->base_font_size,
+                                                       largest_point_size - file_tree->base_font_size));
     file_tree->apply_zoom();
 }
 

@@ -1,9 +1,12 @@
 // What a browser or any client on the network sends: the Range header and
 // the request target. Nothing may crash, a partial range always lies inside
-// the file, and a target names at most one path component.
+// the file, and a target's last component holds no path separator. The input
+// is also a file name: a link the listing gives to it always serves that
+// file, never one whose name is a part of it.
 
 #include "fuzz_support.h"
 
+#include "transfer/http/http_handler.h"
 #include "transfer/http/http_rules.h"
 
 #include <cstring>
@@ -41,5 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // names: "..", "." or a NUL may stay in it and simply find nothing.
     }
     (void)status_line_safe(QString::fromUtf8(input));
+
+    const QString name = QString::fromUtf8(input);
+    if (!name.isEmpty() && link_leads_to(name)) {
+        HttpFileMap map;
+        map.insert(name, {QStringLiteral("the file"), name});
+        // Files named like parts of it, which a careless lookup would serve.
+        const RequestRoute own = route_target(std::string_view(input));
+        for (const QString& other : {own.name, own.full_name, QStringLiteral("a.nsp")})
+            if (other != name)
+                map.insert(other, {QStringLiteral("another file"), other});
+        const QByteArray target = "/" + listing_link(name);
+        const RequestRoute route = route_target(std::string_view(target.constData(), std::size_t(target.size())));
+        const HttpFileMap::Record* served = route.listing ? nullptr : map.find(route);
+        fuzz::check(served && served->path == QLatin1String("the file"), "a listed link that serves another file");
+    }
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "support/http_client.h"
 
+#include "transfer/http/socket_wait.h"
+
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <boost/asio/connect.hpp>
@@ -11,20 +14,34 @@
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
-QByteArray raw_exchange(quint16 port, const QByteArray& request)
+QByteArray raw_exchange(quint16 port, const QByteArray& request, int timeout_ms, const char* from)
 {
     asio::io_context io;
     tcp::socket socket(io);
     boost::system::error_code ec;
-    socket.connect({asio::ip::make_address_v4("127.0.0.1"), port}, ec);
+    socket.open(tcp::v4(), ec);
+    if (!ec)
+        socket.bind({asio::ip::make_address_v4(from), 0}, ec);
+    if (!ec)
+        socket.connect({asio::ip::make_address_v4("127.0.0.1"), port}, ec);
     if (ec)
         return {};
     asio::write(socket, asio::buffer(request.constData(), std::size_t(request.size())), ec);
+    // A server that never answers fails the test rather than hanging it.
+    socket.non_blocking(true, ec);
+    QElapsedTimer timer;
+    timer.start();
     QByteArray response;
     char chunk[65536];
     while (true) {
         const std::size_t n = socket.read_some(asio::buffer(chunk), ec);
         response.append(chunk, qsizetype(n));
+        if (ec == asio::error::would_block) {
+            const qint64 left = timeout_ms - timer.elapsed();
+            if (left <= 0 || wait_socket(std::uintptr_t(socket.native_handle()), false, int(left)) == SocketReady::timed_out)
+                break;
+            continue;
+        }
         if (ec)
             break;
     }
@@ -110,6 +127,8 @@ HttpSessionRecorder::HttpSessionRecorder(HTTPHandler& handler, QObject* parent) 
     });
     connect(&handler, &HTTPHandler::transfer_complete, this,
             [this](const QString& name) { events.append("complete " + name); });
+    connect(&handler, &HTTPHandler::transfer_failed, this,
+            [this](const QString& name) { events.append("failed " + name); });
 }
 
 bool HttpSessionRecorder::wait_for(const QString& line, int timeout_ms)

@@ -14,9 +14,11 @@
 // A raw HTTP client over a plain socket, so the exact bytes of a response are
 // checked, and a recorder of an HTTPHandler's signals.
 
-// Sends `request` as it is to 127.0.0.1:`port` and reads until the server
-// closes the connection. Empty when the connection cannot be made.
-QByteArray raw_exchange(quint16 port, const QByteArray& request);
+// Sends `request` as it is to 127.0.0.1:`port` from the loopback address
+// `from` and reads until the server closes the connection or `timeout_ms`
+// have passed. Empty when the connection cannot be made.
+QByteArray raw_exchange(quint16 port, const QByteArray& request, int timeout_ms = 30000,
+                        const char* from = "127.0.0.1");
 // "GET {target} HTTP/1.0" with the given extra header lines.
 QByteArray get_request(const QByteArray& target, const QList<QByteArray>& header_lines = {});
 
@@ -56,6 +58,7 @@ public:
 
     QStringList events;
     std::vector<ProgressReport> reports;
+    // "failed a.nsp" lines come from transfer_failed.
     QString started_address;
     int started_port = 0;
 };

@@ -161,6 +161,12 @@ void HTTPHandler::run()
     httpd.reset();
 }
 
+int HTTPHandler::active_connections() const
+{
+    const std::lock_guard guard(m_server_lock);
+    return httpd ? httpd->active_connections() : 0;
+}
+
 void HTTPHandler::note_refusal(const std::string& address)
 {
     // A burst ends once no connection has been refused for a few seconds.

@@ -101,6 +101,8 @@ public:
     quint16 bound_port() const { return m_bound_port.load(); }
     // Requests being answered right now.
     int active_requests() const { return m_active_requests.load(); }
+    // Connections held now, each by a thread, answering or not yet asked.
+    int active_connections() const;
 
     const FileList file_list;
     const quint16 port;
@@ -136,7 +138,7 @@ private:
 
     // The listener and whether a stop has been asked for, under their own
     // lock, so a stop during start-up is seen by the starting thread.
-    std::mutex m_server_lock;
+    mutable std::mutex m_server_lock;
     std::shared_ptr<ThreadingHTTPServer> httpd;
     bool m_stop_requested = false;
 
