@@ -1,6 +1,7 @@
 #include "support/stdout_capture.h"
 #include "support/temp_files.h"
 #include "transfer/config_manager.h"
+#include "transfer/json_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -210,6 +211,28 @@ private slots:
         ConfigManager config(m_path);
         QVERIFY(out.text().startsWith(QStringLiteral("Failed to load config: ")));
         QVERIFY(config.config == ConfigManager::DEFAULT_CONFIG);
+    }
+
+    // The reader keeps members in their order, a key given twice in its first
+    // place with its last value, and nests up to 64 levels.
+    void jsonReaderKeepsOrderAndBoundsDepth()
+    {
+        const auto twins = parse_json(R"({"b": 1, "a": {"y": [1, {"z": null}], "x": true}, "b": 3})");
+        QVERIFY(twins);
+        QCOMPARE(json_text(*twins), QStringLiteral(R"({"b":3,"a":{"y":[1,{"z":null}],"x":true}})"));
+        const auto nested = [](int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); };
+        QVERIFY(parse_json(nested(64)));
+        QCOMPARE(parse_json(nested(65)).error(), QStringLiteral("nested more than 64 levels deep"));
+        QCOMPARE(parse_json("{\"a\": [1, 2,]}").error(), QStringLiteral("not valid JSON (line 1, column 13)"));
+        // A list of many objects reads in one pass, each element in order.
+        QByteArray many = "[";
+        for (int i = 0; i < 20000; ++i)
+            many += (i ? ",{\"n\":" : "{\"n\":") + QByteArray::number(i) + "}";
+        many += "]";
+        const auto list = parse_json(many);
+        QVERIFY(list);
+        QCOMPARE(int(list->size()), 20000);
+        QCOMPARE((*list)[19999]["n"].get<int>(), 19999);
     }
 
 #ifdef Q_OS_UNIX

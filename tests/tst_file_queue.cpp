@@ -499,6 +499,7 @@ private slots:
             const QString file = m_games->filePath(QStringLiteral("q.dbi"));
             QVERIFY(write_file(file, QStringLiteral(R"({"files": [%1]})").arg(entries).toUtf8()));
             window().file_manager->load_preset(file);
+            QVERIFY(wait_for_intake(window()));
             QVERIFY(window().file_manager->preset_loaded);
         } else {
             queue_games({"a.nsp", "b.nsp", "c.nsp", "d.nsp", "e.nsp", "f.nsp"});

@@ -120,6 +120,7 @@ private slots:
         QVERIFY(!window().file_manager->preset_loaded);
         // The menu entry loads it.
         window().presets_menu->actions().at(1)->trigger();
+        QVERIFY(wait_for_intake(window()));
         QCOMPARE(queue(), (QStringList{"a.nsp|1", "b.xci|0"}));
         QVERIFY(window().file_manager->preset_loaded);
         QVERIFY(log_lines(window()).last().endsWith(QStringLiteral("Loaded preset: my.list.dbi")));
@@ -154,6 +155,7 @@ private slots:
         content.replace("@A@", file("other.nsp").toUtf8());
         QVERIFY(write_file(file("bad.dbi"), content));
         window().file_manager->load_preset(file("bad.dbi"));
+        QVERIFY(wait_for_intake(window()));
 
         QCOMPARE(queue(), before);
         QVERIFY(window().file_manager->file_list == list_before);
@@ -176,6 +178,7 @@ private slots:
                                .arg(file("x/game.nsp"), file("real.xci"), file("y/game.nsp"), file("gone.nsp"))
                                .toUtf8()));
         window().file_manager->load_preset(file("p.dbi"));
+        QVERIFY(wait_for_intake(window()));
         // Keyed by the path's base name; the later game.nsp replaces the
         // earlier in its place; a vanished file is dropped.
         QCOMPARE(window().file_manager->file_list.keys(), (QStringList{"game.nsp", "real.xci"}));
@@ -186,11 +189,13 @@ private slots:
         // The name-to-path form keys by the given name; a key that could not
         // be served under its name, or an entry that is no file, is left out
         // and named.
-        QVERIFY(write_file(file("old.dbi"), QStringLiteral(R"({"Alias.nsp": "%1", "a\nb.nsp": "%1", "": "%1",
+        QVERIFY(write_file(file("old.dbi"),
+                           QStringLiteral(R"({"Alias.nsp": "%1", "a\nb.nsp": "%1", "": "%1",
             "dir/c.nsp": "%1", "folder.nsp": "%2"})")
-                                                .arg(file("real.xci"), file("x"))
-                                                .toUtf8()));
+                               .arg(file("real.xci"), file("x"))
+                               .toUtf8()));
         window().file_manager->load_preset(file("old.dbi"));
+        QVERIFY(wait_for_intake(window()));
         QCOMPARE(queue(), QStringList{"Alias.nsp|1"});
         QStringList left_out;
         for (const QString& line : log_lines(window()).filter(QStringLiteral("Left out of the queue")))
@@ -204,12 +209,14 @@ private slots:
         // A list at the top level empties the queue and still says it loaded.
         QVERIFY(write_file(file("list.dbi"), "[1, 2]"));
         window().file_manager->load_preset(file("list.dbi"));
+        QVERIFY(wait_for_intake(window()));
         QVERIFY(queue().isEmpty());
         QVERIFY(log_lines(window()).last().endsWith(QStringLiteral("Loaded preset: list.dbi")));
 
         // Nothing at the path: nothing happens, no message.
         const int lines = int(log_lines(window()).size());
         window().file_manager->load_preset(file("missing.dbi"));
+        QVERIFY(wait_for_intake(window()));
         QCOMPARE(int(log_lines(window()).size()), lines);
     }
 
@@ -232,6 +239,7 @@ private slots:
         dialogs().next_file_name.enqueue(preset);
         window().save_preset();
         window().file_manager->load_preset(preset);
+        QVERIFY(wait_for_intake(window()));
         dialogs().next_file_name.enqueue(preset);
         window().delete_preset();
         QVERIFY(!QFile::exists(preset));
@@ -266,6 +274,7 @@ private slots:
         queue_files({"a.nsp"});
         window().save_preset();
         window().load_preset();
+        QVERIFY(wait_for_intake(window()));
         window().delete_preset();
         QCOMPARE(dialogs().calls.size(), 3);
         for (const auto& call : dialogs().calls)
@@ -279,6 +288,7 @@ private slots:
         QVERIFY(write_file(file("elsewhere/p.dbi"), "{}"));
         dialogs().next_file_name.enqueue(file("elsewhere/p.dbi"));
         window().load_preset();
+        QVERIFY(wait_for_intake(window()));
         QCOMPARE(window().config->get_text("last_preset_directory"), file("elsewhere"));
         dialogs().next_file_name.enqueue(file("elsewhere/p.dbi"));
         window().delete_preset();
@@ -353,6 +363,7 @@ private slots:
             write_file(file("q.dbi"), QStringLiteral(R"({"files": [{"path": "%1"}]})").arg(file("a.nsp")).toUtf8()));
 
         window().handle_external_files(file("q.dbi") + QLatin1Char('\n'));
+        QVERIFY(wait_for_intake(window()));
         QCOMPARE(queue(), QStringList{"a.nsp|1"});
         QVERIFY(log_lines(window()).last().endsWith(QStringLiteral("Loaded preset: q.dbi")));
 
@@ -364,6 +375,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window(), &drop);
+        QVERIFY(wait_for_intake(window()));
         QCOMPARE(queue(), QStringList{"a.nsp|1"});
 
         // Together with other paths a preset is not an install file: ignored.

@@ -23,7 +23,11 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
+
 #include <QThread>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 
 #include <memory>
 #include <optional>
@@ -507,6 +511,42 @@ private slots:
         QVERIFY(!window().server_manager->http_handler);
         QCOMPARE(m_taskbar.last(), QStringLiteral("none"));
         QCOMPARE(log_count(window(), QStringLiteral("HTTP Server stopped")), 1);
+    }
+
+    // A download whose client stops reading ends after the stall limit and
+    // its row fails; a later download of the whole file turns it Done.
+    void httpDownloadThatStallsFailsItsRow()
+    {
+        const QString big = QStringLiteral("big.nsp");
+        const QByteArray content = m_files->add(big, 48 * 1048576, 4);
+        QCOMPARE(window().file_manager->take_in_paths({m_files->path(big)}), 1);
+        window().server_manager->http_limits.stall_time = std::chrono::milliseconds(300);
+        const quint16 port = free_port();
+        window().config->set("http_port", port);
+        window().mode_combo->setCurrentText(QStringLiteral("HTTP Server"));
+        press_start();
+        QTRY_VERIFY(running_look());
+        {
+            boost::asio::io_context io;
+            boost::asio::ip::tcp::socket client(io);
+            client.open(boost::asio::ip::tcp::v4());
+            client.set_option(boost::asio::socket_base::receive_buffer_size(16 * 1024));
+            client.connect({boost::asio::ip::make_address_v4("127.0.0.1"), port});
+            const QByteArray request = get_request("/big.nsp");
+            boost::asio::write(client, boost::asio::buffer(request.constData(), std::size_t(request.size())));
+            char some[1024];
+            boost::asio::read(client, boost::asio::buffer(some));
+            // ...and reads no more.
+            QTRY_COMPARE_WITH_TIMEOUT(row_status(window(), big), QStringLiteral("❌ Failed"), 15000);
+        }
+        QCOMPARE(log_count(window(), QStringLiteral("Error serving big.nsp: the client accepted no data for 0.3 s")),
+                 1);
+        QCOMPARE(split_response(raw_exchange(port, get_request("/big.nsp"))).body, content);
+        QTRY_COMPARE(row_status(window(), big), DONE);
+
+        dialogs().next_answer.enqueue(QMessageBox::Yes);
+        press_start();
+        QVERIFY(!running_look());
     }
 
     void httpPortInUseReturnsToTheStoppedLook()

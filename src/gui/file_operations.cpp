@@ -92,7 +92,7 @@ int FileManager::take_in_paths(const QStringList& paths)
 
 void FileManager::take_in_async(const QStringList& paths, IntakeKind kind, std::function<void(int)> done)
 {
-    m_intakes.push_back({paths, kind, std::move(done)});
+    m_intakes.push_back({paths, kind, std::move(done), {}});
     if (m_intakes.size() == 1)
         start_next_scan();
 }
@@ -131,6 +131,17 @@ void FileManager::start_next_scan()
         m_scan.join();
     const PendingIntake& next = m_intakes.front();
     auto was = std::make_shared<const QueueSnapshot>(snapshot());
+    if (!next.preset.isEmpty()) {
+        m_scan = std::jthread([this, path = next.preset, was](std::stop_token stop) {
+            auto prepared = std::make_shared<PreparedIntake>();
+            prepare_preset(path, *was, *prepared, stop);
+            if (stop.stop_requested())
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, path, was, prepared] { finish_preset(path, *was, *prepared); }, Qt::QueuedConnection);
+        });
+        return;
+    }
     m_scan = std::jthread([this, paths = next.paths, kind = next.kind, was](std::stop_token stop) {
         // The sizes of the rows already queued are read on the way too: the
         // rebuild shows only files it can read, and reading tens of thousands
@@ -459,19 +470,56 @@ void FileManager::load_preset(const QString& path)
     if (!QFileInfo::exists(file))
         return;
     preset_loaded = true;
+    m_intakes.push_back({{}, IntakeKind::handed, {}, file});
+    if (m_intakes.size() == 1)
+        start_next_scan();
+}
+
+void FileManager::prepare_preset(const QString& path, const QueueSnapshot& was, PreparedIntake& prepared,
+                                 const std::stop_token& stop)
+{
     // Read and checked as a whole before the queue is touched: a bad preset
     // leaves the queue and the table exactly as they were.
-    const auto entries = read_preset(file);
-    if (!entries) {
-        main_window.log(LogLevel::error, QStringLiteral("Error loading: %1").arg(entries.error()));
+    prepared.preset = read_preset(path);
+    if (!*prepared.preset || stop.stop_requested())
         return;
+    PresetQueue queue = preset_queue((*prepared.preset)->entries);
+    prepared.checked = QSet<QString>(queue.checked.cbegin(), queue.checked.cend());
+    for (const auto& [name, file] : queue.files) {
+        if (stop.stop_requested())
+            return;
+        prepared.scan.sizes.insert(file, readable_size(file));
     }
-    for (const LeftOut& entry : entries->left_out)
-        main_window.log(LogLevel::warning, left_out_message(entry));
-    PresetQueue queue = preset_queue(entries->entries);
-    file_list = std::move(queue.files);
-    update_file_list(QSet<QString>(queue.checked.cbegin(), queue.checked.cend()));
-    main_window.log(LogLevel::info, QStringLiteral("Loaded preset: %1").arg(QFileInfo(file).fileName()));
+    prepared.files = std::move(queue.files);
+    // A preset's rows are ordered by the preset rule, whatever the queue was.
+    prepared.table
+        = build_queue_table(prepared.files, prepared.checked, &prepared.scan.sizes, was.sort_column, was.order, true);
+}
+
+void FileManager::finish_preset(const QString& path, const QueueSnapshot& was, PreparedIntake& prepared)
+{
+    if (m_scan.joinable())
+        m_scan.join();
+    PendingIntake intake = std::move(m_intakes.front());
+    m_intakes.pop_front();
+    const Result<PresetContents>& read = *prepared.preset;
+    if (!read) {
+        main_window.log(LogLevel::error, QStringLiteral("Error loading: %1").arg(read.error()));
+    } else {
+        for (const LeftOut& entry : read->left_out)
+            main_window.log(LogLevel::warning, left_out_message(entry));
+        // The preset replaces the queue, so only a changed order of the
+        // table (a header click meanwhile) asks for the rows to be built again.
+        const QueueSnapshot now = snapshot_sort();
+        file_list = std::move(prepared.files);
+        if (now.sort_column == was.sort_column && now.order == was.order && preset_loaded)
+            show_table(std::move(prepared.table));
+        else
+            rebuild(prepared.checked, &prepared.scan.sizes);
+        main_window.log(LogLevel::info, QStringLiteral("Loaded preset: %1").arg(QFileInfo(path).fileName()));
+    }
+    emit intake_finished(int(file_list.size()));
+    start_next_scan();
 }
 
 void FileManager::delete_preset()

@@ -2,6 +2,7 @@
 
 #include "transfer/file_intake.h"
 #include "transfer/file_list.h"
+#include "transfer/presets.h"
 #include "transfer/queue_table.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <thread>
 
 class MainWindow;
@@ -60,7 +62,10 @@ public:
 
     // Presets and batch export.
     void save_preset();
-    // Without a path, asks for one.
+    // Without a path, asks for one. The file is read, checked and made into
+    // the new table on the intake thread, so a preset of tens of thousands of
+    // entries does not hold up the window; it replaces the queue in one step
+    // on the GUI thread, in turn with the intakes asked for before it.
     void load_preset(const QString& path = QString());
     void delete_preset();
     void save_file_list_as_batch();
@@ -131,6 +136,9 @@ private:
         IntakeScan scan;
         FileList files;
         QueueTable table;
+        // A preset's load: what it gave, or why it could not be read.
+        std::optional<Result<PresetContents>> preset;
+        QSet<QString> checked;
     };
     QueueSnapshot snapshot() const;
     // The same without the files and marks.
@@ -144,7 +152,12 @@ private:
         QStringList paths;
         IntakeKind kind = IntakeKind::handed;
         std::function<void(int)> done;
+        QString preset; // a preset to load in place of the queue, when not empty
     };
+    // Reads a preset and prepares the table it makes, off the GUI thread.
+    static void prepare_preset(const QString& path, const QueueSnapshot& was, PreparedIntake& prepared,
+                               const std::stop_token& stop);
+    void finish_preset(const QString& path, const QueueSnapshot& was, PreparedIntake& prepared);
     std::deque<PendingIntake> m_intakes;
     std::jthread m_scan;
 };

@@ -225,7 +225,7 @@ void ServerManager::start_http_server()
         http_handler->stop();
         http_handler.reset();
     }
-    const std::shared_ptr<HTTPHandler> handler = HTTPHandler::create(snapshot, port);
+    const std::shared_ptr<HTTPHandler> handler = HTTPHandler::create(snapshot, port, http_limits);
     http_handler = handler;
     m_ending_http_session = false;
 

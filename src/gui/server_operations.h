@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transfer/file_list.h"
+#include "transfer/http/http_server.h"
 #include "transfer/transfer_types.h"
 #include "transfer/usb/usb_handler.h"
 
@@ -75,6 +76,8 @@ public:
     // Tests give a fake console and short connect waits.
     std::shared_ptr<UsbBackend> usb_backend;
     USBHandler::Timing usb_timing;
+    // What one HTTP client may cost; tests shorten the time limits.
+    HttpLimits http_limits;
     // The local wall clock of the session time; replaced by tests.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
