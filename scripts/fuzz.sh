@@ -2,7 +2,7 @@
 # Builds the libFuzzer harnesses with clang into build-fuzz/ and runs each for
 # SECONDS (default 30) on its seeds plus the corpus it grew before. A finding
 # stops the run with the crashing input saved in build-fuzz/findings/.
-#   scripts/fuzz.sh [SECONDS] [HARNESS...]    harnesses: dbi_protocol config preset http_rules
+#   scripts/fuzz.sh [SECONDS] [HARNESS...]    harnesses: dbi_protocol config preset http_rules install_check
 # Long runs: scripts/fuzz.sh 1800   (half an hour each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,7 @@ corvane_install_missing "${corvane_cli_build_packages[@]}" "${corvane_fuzz_packa
 seconds=${1:-30}
 [ $# -gt 0 ] && shift
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(dbi_protocol config preset http_rules)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(dbi_protocol config preset http_rules install_check)
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz $(corvane_generator) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_WERROR=OFF >/dev/null
