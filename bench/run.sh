@@ -9,6 +9,12 @@
 #                                ARGS: [files=200] [file MiB=64] [range MiB=8] [rounds=3]
 #   bench/run.sh http [ARGS]     corvane-cli http vs nginx on loopback, whole file and 4 ranged
 #                                curl connections, plus peak RSS; ARGS: [file GiB=2] [rounds=9]
+#   bench/run.sh http-abuse [ARGS] a download from corvane-cli http while 3,000 half request heads and
+#                                300 clients that never read hold on, vs the quiet server; its threads,
+#                                RSS and descriptors throughout; ARGS: [file GiB=1] [rounds=3]
+#                                [half-heads=3000] [non-readers=300]
+#   bench/run.sh json [ARGS]     the JSON reader (presets, config.json) at 50k-400k entries vs a plain
+#                                nlohmann parse; ARGS: [rounds=3]
 #   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget;
 #                                ARGS: [small=10000] [large=50000]
 #   bench/run.sh read-ahead [ARGS] worker with storage and cable of chosen speeds vs the slower one's speed;
@@ -30,9 +36,14 @@ case "$what" in
     read-ahead) targets=(bench_usb_read_ahead) ;;
     window) targets=(bench_window_responsiveness) ;;
     http) targets=(corvane-cli) ;;
+    http-abuse) targets=(corvane-cli bench_http_abuser) ;;
+    json) targets=(bench_json) ;;
     queue) targets=(bench_queue) ;;
-    all) targets=(bench_usb_throughput bench_usb_emulated bench_usb_read_ahead bench_window_responsiveness corvane-cli bench_queue) ;;
-    *) echo "usage: bench/run.sh [usb|emulated|read-ahead|window|http|queue] [ARGS...]" >&2; exit 2 ;;
+    all)
+        targets=(bench_usb_throughput bench_usb_emulated bench_usb_read_ahead bench_window_responsiveness corvane-cli
+                 bench_http_abuser bench_json bench_queue)
+        ;;
+    *) echo "usage: bench/run.sh [usb|emulated|read-ahead|window|http|http-abuse|json|queue] [ARGS...]" >&2; exit 2 ;;
 esac
 cmake --build build-bench --target "${targets[@]}" -j "$(nproc)"
 
@@ -43,6 +54,8 @@ case "$what" in
     emulated) build-bench/bench/bench_usb_emulated "$@" ;;
     window) build-bench/bench/bench_window_responsiveness "$@" ;;
     http) bench/bench_http.sh build-bench/corvane-cli "$@" ;;
+    http-abuse) bench/bench_http_abuse.sh build-bench/corvane-cli "$@" ;;
+    json) build-bench/bench/bench_json "$@" ;;
     queue) build-bench/bench/bench_queue "$@" ;;
     read-ahead) build-bench/bench/bench_usb_read_ahead "$@" ;;
     all)
@@ -51,6 +64,8 @@ case "$what" in
         build-bench/bench/bench_usb_read_ahead
         build-bench/bench/bench_window_responsiveness
         bench/bench_http.sh build-bench/corvane-cli
+        bench/bench_http_abuse.sh build-bench/corvane-cli
+        build-bench/bench/bench_json
         build-bench/bench/bench_queue
         ;;
 esac

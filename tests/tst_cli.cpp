@@ -105,6 +105,14 @@ private slots:
             << QStringList{"usb", "--keep-serving", "a"} << int(CliOptions::Action::serve) << QStringList{"a"};
         QTest::newRow("keep-serving is for usb")
             << QStringList{"http", "--keep-serving", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("check") << QStringList{"check", "a", "b"} << int(CliOptions::Action::serve)
+                               << QStringList{"a", "b"};
+        QTest::newRow("check, quietly") << QStringList{"check", "--quiet", "a"} << int(CliOptions::Action::serve)
+                                        << QStringList{"a"};
+        QTest::newRow("quiet is for check")
+            << QStringList{"usb", "--quiet", "a"} << int(CliOptions::Action::usage_error) << QStringList{};
+        QTest::newRow("check without path")
+            << QStringList{"check"} << int(CliOptions::Action::usage_error) << QStringList{};
     }
 
     void parseArguments()
@@ -471,6 +479,43 @@ private slots:
         QVERIFY2(QString::fromUtf8(cli.readAllStandardError()).contains(stderr_text), qPrintable(stderr_text));
     }
 
+    // corvane-cli check: a line per file in the order it would serve them,
+    // a summary, and a status that says whether any file is damaged.
+    void processChecksFiles()
+    {
+        QTemporaryDir tmp;
+        // A sound container of one entry: a 16-byte head, one 24-byte entry,
+        // a 16-byte name table, then the entry's 100 bytes.
+        QByteArray sound("PFS0\x01\0\0\0\x10\0\0\0\0\0\0\0", 16);
+        QByteArray entry(24, '\0');
+        entry[8] = char(100);
+        sound += entry + QByteArray("a.nca\0\0\0\0\0\0\0\0\0\0\0", 16) + QByteArray(100, 'x');
+        write_file(tmp.filePath("a/good.nsp"), sound);
+        write_file(tmp.filePath("a/cut.nsp"), sound.chopped(10));
+        write_file(tmp.filePath("a/page.xci"), "<html><body>Not Found</body></html>");
+
+        const auto run = [&](const QStringList& args, int status) {
+            QProcess cli;
+            cli.start(QStringLiteral(CORVANE_CLI_PATH), args);
+            if (!cli.waitForFinished(30000) || cli.exitCode() != status)
+                return QStringLiteral("status %1: %2").arg(cli.exitCode()).arg(QString::fromUtf8(cli.readAllStandardError()));
+            return QString::fromUtf8(cli.readAllStandardOutput());
+        };
+        const QString folder = tmp.filePath("a");
+        const QStringList all = run({"check", folder}, 1).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(all.size(), 4);
+        QVERIFY(all.contains(QFileInfo(folder + "/good.nsp").canonicalFilePath() + ": ok"));
+        QVERIFY(all.contains(QFileInfo(folder + "/cut.nsp").canonicalFilePath() + ": Cut short: 146.0 B of 156.0 B"));
+        QVERIFY(all.contains(QFileInfo(folder + "/page.xci").canonicalFilePath()
+                             + ": Not an install file: an HTML page"));
+        QCOMPARE(all.last(), QStringLiteral("Checked 3 files: 1 sound, 2 damaged"));
+        QCOMPARE(run({"check", "--quiet", folder}, 1).count('\n'), 2);
+        QCOMPARE(run({"check", "--quiet", folder + "/good.nsp"}, 0), QString());
+        QCOMPARE(run({"check", folder + "/good.nsp"}, 0),
+                 QFileInfo(folder + "/good.nsp").canonicalFilePath() + ": ok\nChecked 1 file: 1 sound, 0 damaged\n");
+        QVERIFY(run({"check", tmp.filePath("nothing-here")}, 2).isEmpty());
+    }
+
     void processHelpAndVersion()
     {
         QProcess cli;
@@ -601,6 +646,11 @@ private slots:
         QVERIFY2(out.contains(" success Finished sending: My Game.nsp\n"), qPrintable(out));
         QVERIFY2(out.contains(" info HTTP Server stopped\n"), qPrintable(out));
         QVERIFY2(out.contains("Installed: 1\n"), qPrintable(out));
+        // Its bytes are no container: named at the start, and served anyway.
+        QVERIFY2(out.contains(" warning Looks damaged (served anyway): "
+                              + QFileInfo(tmp.filePath("My Game.nsp")).canonicalFilePath()
+                              + ": Not an install file: unknown data\n"),
+                 qPrintable(out));
         QVERIFY(!port_accepts(port));
     }
 

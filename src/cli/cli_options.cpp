@@ -23,7 +23,7 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
         options.action = CliOptions::Action::version;
         return options;
     }
-    if (first != QLatin1String("usb") && first != QLatin1String("http")) {
+    if (first != QLatin1String("usb") && first != QLatin1String("http") && first != QLatin1String("check")) {
         options.error = first.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option: %1").arg(first)
                                                            : QStringLiteral("unknown mode: %1").arg(first);
         return options;
@@ -59,6 +59,8 @@ CliOptions parse_cli_arguments(const QStringList& arguments)
             options.port = quint16(port);
         } else if (!only_paths && options.mode == QLatin1String("usb") && arg == QLatin1String("--keep-serving")) {
             options.keep_serving = true;
+        } else if (!only_paths && options.mode == QLatin1String("check") && arg == QLatin1String("--quiet")) {
+            options.quiet = true;
         } else if (!only_paths && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             options.error = QStringLiteral("unknown option: %1").arg(arg);
             return options;
@@ -78,6 +80,7 @@ QString cli_usage_text()
 {
     return QStringLiteral("Usage: corvane-cli usb [--keep-serving] PATH...\n"
                           "       corvane-cli http [--port N] PATH...\n"
+                          "       corvane-cli check [--quiet] PATH...\n"
                           "       corvane-cli --help | --version\n");
 }
 
@@ -99,6 +102,12 @@ QString cli_help_text()
                          "                 address and the line for DBI's dbi.config. The port is\n"
                          "                 N, else \"http_port\" of the program's config.json, else\n"
                          "                 8080\n"
+                         "  check [--quiet] PATH...\n"
+                         "                 check the headers of every file it would serve: one line\n"
+                         "                 per file (\"ok\", or what is wrong: cut short, not an\n"
+                         "                 install file, unreadable) and a summary; with --quiet,\n"
+                         "                 only the damaged files. Nothing is decrypted or hashed:\n"
+                         "                 a sound header does not prove sound data\n"
                          "\n"
                          "PATH is a file or a folder (walked recursively; only supported files are\n"
                          "taken; a later file replaces an earlier one of the same name), or a single\n"
@@ -111,16 +120,18 @@ QString cli_help_text()
                          "ends the session.\n"
                          "\n"
                          "Exit status:\n"
-                         "  0  DBI ended the session, or SIGINT/SIGTERM stopped it\n"
+                         "  0  DBI ended the session, or SIGINT/SIGTERM stopped it; check: every\n"
+                         "     file is sound\n"
                          "  1  the session failed (no console found, a command-loop error, the\n"
-                         "     HTTP port could not be bound)\n"
+                         "     HTTP port could not be bound); check: a file is damaged\n"
                          "  2  usage error, unreadable preset, or no supported files\n"
                          "\n"
                          "Options:\n"
                          "  -h, --help     show this help\n"
                          "  --version      show the version\n"
                          "  --port N       the HTTP port (http mode)\n"
-                         "  --keep-serving serve one USB session after another (usb mode)\n");
+                         "  --keep-serving serve one USB session after another (usb mode)\n"
+                         "  --quiet        print only the damaged files (check mode)\n");
 }
 
 Result<FileList> collect_session_files(const QStringList& paths, QList<LeftOut>* left_out)

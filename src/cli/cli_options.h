@@ -15,10 +15,11 @@ struct CliOptions
     enum class Action { serve, help, version, usage_error };
 
     Action action = Action::usage_error;
-    QString mode; // "usb" or "http"
+    QString mode; // "usb", "http" or "check"
     QStringList paths;
     std::optional<quint16> port; // http --port
     bool keep_serving = false; // usb --keep-serving
+    bool quiet = false; // check --quiet
     QString error; // for usage_error
 };
 

@@ -1,6 +1,7 @@
 // corvane-cli: serves the queue without a window, for libraries kept on a
 // NAS, a Raspberry Pi or a server without a screen.
 
+#include "cli/cli_check.h"
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
 #include "cli/stop_signal.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 int main(int argc, char* argv[])
 {
@@ -52,6 +54,16 @@ int main(int argc, char* argv[])
     }
     const FileList& files = *collected;
 
+    if (options.mode == QLatin1String("check")) {
+        for (const LeftOut& file : left_out)
+            err.write((left_out_message(file) + QLatin1Char('\n')).toUtf8());
+        if (files.isEmpty()) {
+            err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
+            return 2;
+        }
+        return run_install_check(files, options.quiet, out);
+    }
+
     CliSession::Io io;
     io.out = &out;
     io.err = &err;
@@ -64,6 +76,22 @@ int main(int argc, char* argv[])
         err.write(QByteArrayLiteral("corvane-cli: No supported files found\n"));
         return 2;
     }
+
+    // A damaged file is named as soon as it is found, while serving goes on:
+    // the console may still be asked for it, and a slow disk must not hold up
+    // the start. The check ends before the session does.
+    const std::jthread damage_check([&session, files](std::stop_token stop) {
+        check_install_files(
+            files, 4,
+            [&session](const CheckedFile& file) {
+                if (!file.check.damaged())
+                    return;
+                const QString line = QStringLiteral("Looks damaged (served anyway): %1").arg(check_line(file));
+                QMetaObject::invokeMethod(
+                    &session, [&session, line] { session.log(LogLevel::warning, line); }, Qt::QueuedConnection);
+            },
+            stop);
+    });
 
     // The request reaches the session through its event loop, whatever
     // thread it arrives on. The watch ends before the session does.
