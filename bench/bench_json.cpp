@@ -98,8 +98,8 @@ struct Row
 
 void print_table(const char* title, const char* plain_name, const std::vector<Row>& rows, bool with_whole)
 {
-    std::printf("\n%s\n%8s %20s %22s %7s %10s %10s", title, "entries", "parse_json ms", plain_name, "ratio",
-                "x ours", "x plain");
+    std::printf("\n%s\n%8s %20s %22s %7s %10s %10s", title, "entries", "parse_json ms", plain_name, "ratio", "x ours",
+                "x plain");
     if (with_whole)
         std::printf(" %21s %10s", "read_preset ms", "x");
     std::printf("\n");

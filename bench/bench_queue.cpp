@@ -4,10 +4,14 @@
 //
 //   bench_queue [small=10000] [large=50000]
 //   bench_queue --look DIR [rows=50000]   pictures of a full queue in both themes
+//   bench_queue --preset [rows=50000]     only the preset load into the window
 //
 // Run it through `bench/run.sh queue`. Times are wall-clock milliseconds and
 // include a synchronous repaint of the table, so "visible" means painted.
 // Intake, the longest and noisiest step, is the best of three runs.
+// Last, a preset naming the whole large library is loaded into the window:
+// the worst lateness of the GUI thread's timer meanwhile and the time until
+// the table shows every row, next to read_preset done on the GUI thread.
 
 #include "gui/file_operations.h"
 #include "gui/main_window.h"
@@ -15,6 +19,7 @@
 #include "gui/widgets.h"
 #include "support/lateness_probe.h"
 #include "transfer/file_intake.h"
+#include "transfer/presets.h"
 #include "transfer/utility_functions.h"
 
 #include <QApplication>
@@ -295,6 +300,70 @@ Figures measure_bare(const QStringList& folders, int rows, bool probe_lateness)
     return f;
 }
 
+// ---- a preset of the whole library loaded into the window --------------------------------
+
+struct PresetLoad
+{
+    double window = 0; // load_preset until the table is painted, best of the runs
+    double worst_late = 0; // of the GUI thread's timer, worst of the runs
+    double sync_read = 0; // read_preset alone on the GUI thread: what a synchronous load would block for
+};
+
+// A preset naming every file of `folders`, written to `path`; its entries.
+int write_library_preset(const QStringList& folders, const QString& path)
+{
+    QList<PresetEntry> entries;
+    for (const QString& file : collect_paths(folders))
+        entries.append({QFileInfo(file).fileName(), file, true});
+    if (!write_file_atomically(path,
+                               preset_text(QStringLiteral("library"), QStringLiteral("2024-01-01T00:00:00"), entries)))
+        return -1;
+    return int(entries.size());
+}
+
+PresetLoad measure_preset_load(const QString& preset, int rows, const QString& base)
+{
+    PresetLoad f;
+    f.sync_read = 1e300;
+    for (int run = 0; run < 2; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const Result<PresetContents> read = read_preset(preset);
+        f.sync_read = std::min(f.sync_read, ms(timer));
+        if (!read || read->entries.size() != rows)
+            std::fprintf(stderr, "read_preset: %s\n", read ? "entries missing" : qPrintable(read.error()));
+    }
+    f.window = 1e300;
+    for (int run = 0; run < 2; ++run) {
+        MainWindow window(base + QString::number(run));
+        window.resize(1200, 800);
+        window.show();
+        QApplication::processEvents();
+        bool finished = false;
+        QObject::connect(window.file_manager.get(), &FileManager::intake_finished, &window, [&] { finished = true; });
+        LatenessProbe probe;
+        probe.start();
+        f.window = std::min(f.window, timed(window.file_tree, [&] {
+                                window.file_manager->load_preset(preset);
+                                while (!finished)
+                                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                            }));
+        f.worst_late = std::max(f.worst_late, probe.stop());
+        if (window.file_manager->row_count() != rows)
+            std::fprintf(stderr, "preset: %d rows instead of %d\n", window.file_manager->row_count(), rows);
+    }
+    return f;
+}
+
+void print_preset_load(const PresetLoad& f, int rows)
+{
+    std::printf("\n%-34s %6s %11s %11s %8s\n", "load a preset (ms, painted)", "rows", "Corvane", "sync read", "ratio");
+    std::printf("%-34s %6d %11.1f %11.1f %8.2f   the table shows every row\n", "time to the full table", rows, f.window,
+                f.sync_read, f.window / f.sync_read);
+    std::printf("%-34s %6d %11.1f %11.1f            target Corvane < 100 (the sync read blocks throughout)\n",
+                "worst 10 ms timer lateness (ms)", rows, f.worst_late, f.sync_read);
+}
+
 // ---- start-up with paths on the command line, in a child process -------------------------
 
 int startup_child(const QString& kind, const QStringList& paths)
@@ -408,6 +477,21 @@ int main(int argc, char** argv)
         return startup_child(args.value(1), args.mid(2));
     if (args.value(0) == QLatin1String("--look"))
         return look(args.value(1), args.value(2, QStringLiteral("50000")).toInt());
+    if (args.value(0) == QLatin1String("--preset")) {
+        // The preset load alone, on a library of its own.
+        const int rows = args.value(1, QStringLiteral("50000")).toInt();
+        QTemporaryDir library;
+        QTemporaryDir settings;
+        std::printf("Making a library of %d files...\n", rows);
+        std::fflush(stdout);
+        const QString preset = settings.filePath(QStringLiteral("library.dbi"));
+        if (!make_library(library.path(), rows, rows) || write_library_preset({library.path()}, preset) != rows) {
+            std::fprintf(stderr, "could not write the library or its preset\n");
+            return 1;
+        }
+        print_preset_load(measure_preset_load(preset, rows, settings.filePath(QStringLiteral("p"))), rows);
+        return 0;
+    }
 
     const int small = args.value(0, QStringLiteral("10000")).toInt();
     const int large = args.value(1, QStringLiteral("50000")).toInt();
@@ -466,6 +550,13 @@ int main(int argc, char** argv)
 
     std::printf("\n%-34s %6d %11.1f %11.1f            target Corvane < 100\n", "worst 10 ms timer lateness (ms)", large,
                 c50.worst_late, b50.worst_late);
+
+    const QString preset = settings.filePath(QStringLiteral("library.dbi"));
+    if (write_library_preset(large_folders, preset) != large) {
+        std::fprintf(stderr, "could not write the library's preset\n");
+        return 1;
+    }
+    print_preset_load(measure_preset_load(preset, large, settings.filePath(QStringLiteral("p"))), large);
 
     // Start-up with `small` file paths on the command line.
     QStringList paths = collect_paths(small_folders);

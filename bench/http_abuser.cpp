@@ -1,7 +1,7 @@
 // Clients that misbehave towards an HTTP server on loopback, for
 // bench_http_abuse.sh: connections that send half a request head and wait,
-// and clients that ask for a large file and never read it. Each comes from
-// an address of its own in 127/8 (Linux routes all of it to lo), so the
+// and clients that ask for a large file and never read it. They come from
+// addresses of their own in 127/8 (Linux routes all of it to lo), so the
 // server counts them apart from a client on 127.0.0.1.
 //
 //   bench_http_abuser PORT PATH [half-heads=3000] [non-readers=300] [first=2] [last=9]
@@ -9,12 +9,15 @@
 // Half-heads come from 127.0.0.first up to the middle of the range and
 // non-readers from the rest: sharing addresses, whichever kind came first
 // would take every place the server allows per address. A connection the
-// server closes (a 503, or no reply at all) opens again after a second, as
+// server closes (a 503, or no reply at all) opens again a second later, as
 // the 503's Retry-After asks, so the pressure holds for as long as the abuse
-// does. Signals: USR1 stops opening connections (those open stay open, so
-// the server's own time limits have to end them), TERM ends. A summary per
-// kind is printed at each; "ready" once every connection has sent its
-// request for the first time.
+// does.
+//
+// It starts idle. Signals: USR2 starts the abuse, and the next USR2 ends it
+// (every connection closed) until the one after; USR1 stops opening
+// connections but keeps those open, so only the server's own time limits end
+// them; TERM quits. "ready" is printed once every connection of a start has
+// sent its request; a summary per kind at USR1 and at the end.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -29,7 +32,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ struct Slot
     in_addr from{};
     int fd = -1;
     bool request_sent = false;
+    bool served = false; // a non-reader whose 200 head came: held unread
     Clock::time_point opened;
 };
 
@@ -53,18 +56,20 @@ struct Counts
 {
     long connections = 0;
     long refused_503 = 0;
-    long served = 0;       // non-readers: a 200 head arrived, the body is left unread
-    long unanswered = 0;   // closed by the server without a reply
+    long served = 0; // non-readers: a 200 head arrived, the body is left unread
+    long unanswered = 0; // closed by the server without a reply
     long other_reply = 0;
     long connect_failed = 0;
     double unanswered_min_s = 1e9; // how long an unanswered one was held
     double unanswered_max_s = 0;
 };
 
-volatile std::sig_atomic_t g_stop_opening = 0;
+volatile std::sig_atomic_t g_running = 0; // toggled by USR2
+volatile std::sig_atomic_t g_hold = 0;
 volatile std::sig_atomic_t g_end = 0;
 
 int g_epoll = -1;
+sockaddr_in g_server{};
 std::string g_half_request;
 std::string g_full_request;
 std::vector<Slot> g_slots;
@@ -76,7 +81,20 @@ Counts& counts(const Slot& slot)
     return g_counts[slot.kind == Kind::half_head ? 0 : 1];
 }
 
-sockaddr_in g_server{};
+void close_slot(Slot& slot)
+{
+    ::close(slot.fd); // also leaves the epoll set
+    slot.fd = -1;
+    slot.request_sent = false;
+    slot.served = false;
+}
+
+// The server is done with this connection: open it again in a second.
+void end_slot(std::size_t index)
+{
+    close_slot(g_slots[index]);
+    g_retry.emplace_back(Clock::now() + std::chrono::seconds(1), index);
+}
 
 bool open_slot(std::size_t index)
 {
@@ -103,13 +121,10 @@ bool open_slot(std::size_t index)
         return false;
     }
     ++counts(slot).connections;
-    slot.request_sent = false;
     slot.opened = Clock::now();
     if (::connect(slot.fd, reinterpret_cast<sockaddr*>(&g_server), sizeof g_server) != 0 && errno != EINPROGRESS) {
         ++counts(slot).connect_failed;
-        ::close(slot.fd);
-        slot.fd = -1;
-        g_retry.emplace_back(Clock::now() + std::chrono::seconds(1), index);
+        end_slot(index);
         return true;
     }
     epoll_event event{};
@@ -117,16 +132,6 @@ bool open_slot(std::size_t index)
     event.data.u64 = index;
     ::epoll_ctl(g_epoll, EPOLL_CTL_ADD, slot.fd, &event);
     return true;
-}
-
-// The server is done with this connection: close it and open it again in a
-// second, unless the abuse is winding down.
-void end_slot(std::size_t index)
-{
-    Slot& slot = g_slots[index];
-    ::close(slot.fd); // also leaves the epoll set
-    slot.fd = -1;
-    g_retry.emplace_back(Clock::now() + std::chrono::seconds(1), index);
 }
 
 void on_event(std::size_t index, std::uint32_t events)
@@ -137,14 +142,10 @@ void on_event(std::size_t index, std::uint32_t events)
         int error = 0;
         socklen_t length = sizeof error;
         ::getsockopt(slot.fd, SOL_SOCKET, SO_ERROR, &error, &length);
-        if (error != 0 || (events & EPOLLERR)) {
-            ++c.connect_failed;
-            end_slot(index);
-            return;
-        }
         const std::string& request = slot.kind == Kind::half_head ? g_half_request : g_full_request;
-        // A few dozen bytes into an empty send buffer: always in one go.
-        if (::send(slot.fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size())) {
+        // A few dozen bytes into an empty send buffer go in one piece.
+        if (error != 0 || (events & EPOLLERR)
+            || ::send(slot.fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size())) {
             ++c.connect_failed;
             end_slot(index);
             return;
@@ -160,13 +161,13 @@ void on_event(std::size_t index, std::uint32_t events)
     // its receive buffer, so the server's window stays shut.
     char head[64];
     const ssize_t n = ::recv(slot.fd, head, sizeof head, slot.kind == Kind::non_reader ? MSG_PEEK : 0);
+    const double since_open_ms = std::chrono::duration<double, std::milli>(Clock::now() - slot.opened).count();
     if (n <= 0) {
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return;
-        const double held = std::chrono::duration<double>(Clock::now() - slot.opened).count();
         ++c.unanswered;
-        c.unanswered_min_s = std::min(c.unanswered_min_s, held);
-        c.unanswered_max_s = std::max(c.unanswered_max_s, held);
+        c.unanswered_min_s = std::min(c.unanswered_min_s, since_open_ms / 1000);
+        c.unanswered_max_s = std::max(c.unanswered_max_s, since_open_ms / 1000);
         end_slot(index);
         return;
     }
@@ -178,6 +179,7 @@ void on_event(std::size_t index, std::uint32_t events)
         end_slot(index);
     } else if (slot.kind == Kind::non_reader && status == "200") {
         ++c.served;
+        slot.served = true;
         ::epoll_ctl(g_epoll, EPOLL_CTL_DEL, slot.fd, nullptr); // held, never read
     } else {
         ++c.other_reply;
@@ -189,14 +191,21 @@ void print_summary(const char* when, int first, int middle, int last)
 {
     const auto line = [&](const char* what, const Counts& c, int from, int to) {
         long open = 0;
-        for (const Slot& slot : g_slots)
-            open += slot.fd >= 0 && (&counts(slot) == &c);
+        long held_unread = 0;
+        for (const Slot& slot : g_slots) {
+            if (&counts(slot) == &c) {
+                open += slot.fd >= 0;
+                held_unread += slot.served;
+            }
+        }
         std::printf("%s: %-11s from 127.0.0.%d-%d: %ld connections, %ld got 503, %ld served, %ld closed unanswered",
                     when, what, from, to, c.connections, c.refused_503, c.served, c.unanswered);
         if (c.unanswered > 0)
             std::printf(" (after %.1f-%.1f s)", c.unanswered_min_s, c.unanswered_max_s);
-        std::printf(", %ld other replies, %ld failed to connect, %ld open now\n", c.other_reply, c.connect_failed,
-                    open);
+        std::printf(", %ld other replies, %ld failed to connect, %ld open now", c.other_reply, c.connect_failed, open);
+        if (c.served > 0)
+            std::printf(", %ld held unread", held_unread);
+        std::printf("\n");
     };
     line("half-heads", g_counts[0], first, middle);
     line("non-readers", g_counts[1], middle + 1, last);
@@ -218,7 +227,7 @@ int main(int argc, char** argv)
     const int first = argc > 5 ? std::atoi(argv[5]) : 2;
     const int last = argc > 6 ? std::atoi(argv[6]) : 9;
     const int middle = first + (last - first + 1) / 2 - 1;
-    if (last <= first || last > 254) {
+    if (first < 2 || last <= first || last > 254) {
         std::fprintf(stderr, "needs at least two addresses in 127.0.0.2-254\n");
         return 2;
     }
@@ -252,32 +261,41 @@ int main(int argc, char** argv)
     for (int i = 0; i < half_heads; ++i)
         add(Kind::half_head, first + i % (middle - first + 1));
 
-    std::signal(SIGUSR1, [](int) { g_stop_opening = 1; });
+    std::signal(SIGUSR2, [](int) { g_running = !g_running; });
+    std::signal(SIGUSR1, [](int) { g_hold = 1; });
     std::signal(SIGTERM, [](int) { g_end = 1; });
     std::signal(SIGINT, [](int) { g_end = 1; });
     g_epoll = ::epoll_create1(EPOLL_CLOEXEC);
-    for (std::size_t i = 0; i < g_slots.size(); ++i)
-        if (!open_slot(i))
-            return 1;
 
-    bool ready = false;
-    bool summarised = false;
+    bool running = false;
+    bool holding = false;
+    bool ready = true;
     std::vector<epoll_event> events(1024);
     while (!g_end) {
-        if (g_stop_opening && !summarised) {
+        if (g_hold && !holding) {
+            holding = true;
             print_summary("abuse", first, middle, last);
-            summarised = true;
-            g_retry.clear();
         }
-        int timeout = 200; // wakes for the signals' flags
-        if (!g_stop_opening && !g_retry.empty()) {
+        if (!holding && bool(g_running) != running) {
+            running = g_running;
+            g_retry.clear();
+            for (std::size_t i = 0; i < g_slots.size(); ++i) {
+                if (g_slots[i].fd >= 0)
+                    close_slot(g_slots[i]);
+                if (running && !open_slot(i))
+                    return 1;
+            }
+            ready = !running;
+        }
+        int timeout = 100; // wakes for the signals' flags
+        if (!holding && !g_retry.empty()) {
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(g_retry.front().first - Clock::now());
             timeout = int(std::clamp<long long>(wait.count(), 0, timeout));
         }
         const int n = ::epoll_wait(g_epoll, events.data(), int(events.size()), timeout);
         for (int i = 0; i < n; ++i)
             on_event(std::size_t(events[std::size_t(i)].data.u64), events[std::size_t(i)].events);
-        while (!g_stop_opening && !g_retry.empty() && g_retry.front().first <= Clock::now()) {
+        while (running && !holding && !g_retry.empty() && g_retry.front().first <= Clock::now()) {
             const std::size_t index = g_retry.front().second;
             g_retry.pop_front();
             if (!open_slot(index))
@@ -290,9 +308,6 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    if (!summarised)
-        print_summary("abuse", first, middle, last);
-    if (g_stop_opening)
-        print_summary("held", first, middle, last);
+    print_summary(holding ? "held" : "abuse", first, middle, last);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "support/temp_files.h"
 #include "support/window_fixture.h"
 #include "transfer/config_manager.h"
+#include "transfer/install_check.h"
 #include "transfer/utility_functions.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -25,9 +27,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 class TestFileQueue : public QObject
@@ -596,6 +600,92 @@ private slots:
         QCOMPARE(bar(QStringLiteral("c.nsp"), Qt::red), 7);
         // Skipped wins over progress: the full width in its own colour.
         QCOMPARE(bar(QStringLiteral("d.nsp"), Qt::blue), 780);
+    }
+
+    // ---- the header check ---------------------------------------------------------------
+
+    // A damaged file keeps its row, status and mark; it gets a warning sign
+    // with what is wrong as the tool tip, and one log line naming it. A sound
+    // file gets neither; a row that goes away learns nothing.
+    void damagedFilesAreMarked()
+    {
+        window().file_manager->set_install_checker(check_install_file);
+        QByteArray sound("PFS0\x01\0\0\0\x10\0\0\0\0\0\0\0", 16);
+        QByteArray entry(24, '\0');
+        entry[8] = char(100);
+        sound += entry + QByteArray("a.nca\0\0\0\0\0\0\0\0\0\0\0", 16) + QByteArray(100, 'x');
+        QVERIFY(write_file(game("good.nsp"), sound));
+        QVERIFY(write_file(game("cut.nsp"), sound.chopped(10)));
+        QVERIFY(write_file(game("page.xci"), "<!DOCTYPE html><html></html>"));
+        queue_games({"good.nsp", "cut.nsp", "page.xci"});
+        QTRY_VERIFY(window().file_manager->checks_idle());
+
+        const auto tip
+            = [&](const QString& name) { return row_cell(window(), name, 1).data(Qt::ToolTipRole).toString(); };
+        const auto signed_ = [&](const QString& name) {
+            return !row_cell(window(), name, 1).data(Qt::DecorationRole).value<QIcon>().isNull();
+        };
+        QCOMPARE(tip("cut.nsp"), QStringLiteral("Cut short: 146.0 B of 156.0 B"));
+        QCOMPARE(tip("page.xci"), QStringLiteral("Not an install file: an HTML page"));
+        QCOMPARE(tip("good.nsp"), QString());
+        QVERIFY(signed_("cut.nsp") && signed_("page.xci") && !signed_("good.nsp"));
+        QCOMPARE(log_lines(window()).filter("Looks damaged").size(), 2);
+        QCOMPARE(log_lines(window()).filter("Looks damaged: cut.nsp: Cut short: 146.0 B of 156.0 B").size(), 1);
+        QCOMPARE(row_status(window(), "cut.nsp"), QStringLiteral("Queued"));
+        QVERIFY(window().file_manager->is_checked("cut.nsp"));
+        // The sign survives a rebuild of the rows.
+        make_game("other.nsp");
+        window().file_manager->set_install_checker([](const QString&) { return InstallCheck{}; });
+        queue_games({"other.nsp"});
+        QVERIFY(signed_("cut.nsp"));
+        QCOMPARE(tip("cut.nsp"), QStringLiteral("Cut short: 146.0 B of 156.0 B"));
+
+        // A check under way for a row that goes away is not reported.
+        std::atomic_bool release{false};
+        window().file_manager->set_install_checker([&release](const QString& path) {
+            while (!release)
+                QThread::msleep(1);
+            return check_install_file(path);
+        });
+        QVERIFY(write_file(game("late.nsp"), "junk"));
+        queue_games({"late.nsp"});
+        window().clear_file_list();
+        release = true;
+        QTRY_VERIFY(window().file_manager->checks_idle());
+        QTest::qWait(50);
+        QCOMPARE(log_lines(window()).filter("Looks damaged: late.nsp").size(), 0);
+    }
+
+    // Checking tens of thousands of files leaves the table to the user: rows
+    // filter and check meanwhile, and every damaged file is found once.
+    void checksRunWhileTheUserWorksAtScale()
+    {
+        constexpr int count = 20000;
+        QDir().mkpath(game(QStringLiteral("lib")));
+        for (int i = 0; i < count; ++i)
+            QVERIFY(make_file(game(QStringLiteral("lib/g%1.nsp").arg(i, 5, 10, QLatin1Char('0'))), 1));
+        // Every thousandth file is cut short; each check takes a moment.
+        window().file_manager->set_install_checker([](const QString& path) {
+            QThread::usleep(20);
+            InstallCheck check;
+            check.verdict = path.endsWith(QLatin1String("000.nsp")) ? InstallCheck::Verdict::truncated
+                                                                    : InstallCheck::Verdict::sound;
+            check.expected_size = 2;
+            check.actual_size = 1;
+            return check;
+        });
+        dialogs().next_directory.enqueue(game(QStringLiteral("lib")));
+        QTest::mouseClick(window().add_folder_btn, Qt::LeftButton);
+        QVERIFY(wait_for_intake(window()));
+        QCOMPARE(window().file_manager->row_count(), count);
+        QVERIFY(!window().file_manager->checks_idle());
+        QTest::keyClicks(window().search_box, QStringLiteral("g1"));
+        QTest::mouseClick(window().header_checkbox, Qt::LeftButton);
+        QTest::mouseClick(window().search_clear_btn, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window().file_manager->checks_idle(), 60000);
+        QCOMPARE(log_lines(window()).filter("Looks damaged").size(), count / 1000);
+        QCOMPARE(window().file_manager->damaged_count(window().file_manager->file_list), count / 1000);
+        QCOMPARE(window().file_manager->row_count(), count);
     }
 
     // ---- correctness at scale ---------------------------------------------------------

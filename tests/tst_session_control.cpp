@@ -11,6 +11,7 @@
 #include "support/window_fixture.h"
 #include "transfer/config_manager.h"
 #include "transfer/http/http_handler.h"
+#include "transfer/install_check.h"
 #include "transfer/usb/dbi_protocol.h"
 
 #include <QCheckBox>
@@ -454,6 +455,52 @@ private slots:
         window().mode_combo->setCurrentText(QStringLiteral("USB Backend"));
         QCOMPARE(window().server_label->text(), QStringLiteral("Start USB"));
         QCOMPARE(window().connection_status->text(), QStringLiteral("🔴 Not connected"));
+    }
+
+    // Starting with checked files that look damaged asks once; No leaves the
+    // queue as it was, Yes serves them all.
+    void damagedFilesAreServedOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("USB") << "USB Backend";
+        QTest::newRow("HTTP") << "HTTP Server";
+    }
+
+    void damagedFilesAreServedOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(QString, mode);
+        window().file_manager->set_install_checker([](const QString& path) {
+            InstallCheck check;
+            check.verdict = path.endsWith(QLatin1String(".nsp")) ? InstallCheck::Verdict::not_install_file
+                                                                 : InstallCheck::Verdict::sound;
+            check.found = QStringLiteral("zeros");
+            return check;
+        });
+        QCOMPARE(window().file_manager->take_in_paths({m_files->path(A), m_files->path(B)}), 2);
+        QTRY_VERIFY(window().file_manager->checks_idle());
+        window().config->set("http_port", free_port());
+        window().mode_combo->setCurrentText(mode);
+        const QStringList queue_before = row_names(window());
+
+        dialogs().next_answer.enqueue(QMessageBox::No);
+        press_start();
+        QCOMPARE(dialogs().calls.size(), 1);
+        QCOMPARE(dialogs().calls[0].title, QStringLiteral("Damaged Files"));
+        QCOMPARE(dialogs().calls[0].text, QStringLiteral("1 checked file looks damaged. Serve it anyway?"));
+        QVERIFY(!running_look());
+        QCOMPARE(log_lines(window()).filter("server with").size(), 0);
+        QCOMPARE(row_names(window()), queue_before);
+        QVERIFY(window().file_manager->is_checked(A));
+
+        dialogs().next_answer.enqueue(QMessageBox::Yes);
+        press_start();
+        QCOMPARE(dialogs().calls.size(), 2);
+        QTRY_VERIFY(running_look());
+        QCOMPARE(log_lines(window()).filter("server with").size(), 1);
+
+        dialogs().next_answer.enqueue(QMessageBox::Yes);
+        press_start();
+        QTRY_VERIFY(!running_look());
     }
 
     // ---- HTTP sessions ----

@@ -28,8 +28,10 @@ QueueTable::Colour colour_of(const QColor& colour)
 
 } // namespace
 
-FileManager::FileManager(MainWindow& window, const QString& dir) : main_window(window), presets_dir(dir)
+FileManager::FileManager(MainWindow& window, const QString& dir)
+    : main_window(window), presets_dir(dir), m_checks(std::make_unique<InstallCheckQueue>())
 {
+    connect(m_checks.get(), &InstallCheckQueue::checked, this, &FileManager::show_checks);
     // Only the last level is created: a missing base folder is not ours to make.
     if (!QFileInfo(presets_dir).isDir())
         QDir().mkdir(presets_dir);
@@ -188,6 +190,11 @@ void FileManager::finish_scan(const QueueSnapshot& was, PreparedIntake& prepared
         file_list = std::move(prepared.files);
         show_table(std::move(prepared.table));
         count = int(prepared.scan.files.size());
+        QList<std::pair<QString, QString>> taken;
+        taken.reserve(prepared.scan.files.size());
+        for (const IntakeScan::File& file : prepared.scan.files)
+            taken.append({file.name, file.path});
+        check_files(taken);
     }
     if (intake.done)
         intake.done(count);
@@ -202,17 +209,79 @@ int FileManager::apply_intake(const IntakeScan& scan)
     if (scan.files.isEmpty())
         return 0;
     QSet<QString> checked = _get_current_checked_state();
+    QList<std::pair<QString, QString>> taken;
+    taken.reserve(scan.files.size());
     for (const IntakeScan::File& file : scan.files) {
         file_list.insert(file.name, file.path);
         checked.insert(file.name);
+        taken.append({file.name, file.path});
     }
     rebuild(checked, &scan.sizes);
+    check_files(taken);
     return int(scan.files.size());
+}
+
+void FileManager::check_files(const QList<std::pair<QString, QString>>& files)
+{
+    if (files.isEmpty())
+        return;
+    // A file taken in again may have changed: what was known of it goes.
+    QSet<QString> paths;
+    paths.reserve(files.size());
+    for (const auto& file : files)
+        paths.insert(file.second);
+    m_checks->forget(paths);
+    m_checks->enqueue(files);
+}
+
+void FileManager::show_checks(const QList<CheckedFile>& results)
+{
+    for (const CheckedFile& result : results) {
+        // A row that went, or now shows another file, learns nothing.
+        if (file_list.value(result.name) != result.path)
+            continue;
+        if (!result.check.damaged()) {
+            model().set_problem(result.name, result.path, QString());
+            continue;
+        }
+        const QString problem = result.check.problem_text();
+        model().set_problem(result.name, result.path, problem);
+        main_window.log(LogLevel::warning, QStringLiteral("Looks damaged: %1: %2").arg(result.name, problem));
+    }
+}
+
+int FileManager::damaged_count(const FileList& files) const
+{
+    int damaged = 0;
+    for (const auto& [name, path] : files)
+        if (!model().problem(path).isEmpty())
+            ++damaged;
+    return damaged;
+}
+
+QString FileManager::problem(const QString& path) const
+{
+    return model().problem(path);
+}
+
+void FileManager::forget_checks(const QSet<QString>& paths)
+{
+    m_checks->forget(paths);
+    model().forget_problems(paths);
+}
+
+bool FileManager::checks_idle() const
+{
+    return m_checks->idle();
 }
 
 void FileManager::clear_file_list()
 {
     preset_loaded = false;
+    QSet<QString> paths;
+    for (const auto& entry : file_list)
+        paths.insert(entry.second);
+    forget_checks(paths);
     file_list.clear();
     model().reset_table(QueueTable());
     main_window.progress_delegate->clear_all();
@@ -511,12 +580,21 @@ void FileManager::finish_preset(const QString& path, const QueueSnapshot& was, P
         // The preset replaces the queue, so only a changed order of the
         // table (a header click meanwhile) asks for the rows to be built again.
         const QueueSnapshot now = snapshot_sort();
+        QSet<QString> gone;
+        for (const auto& entry : file_list)
+            gone.insert(entry.second);
+        forget_checks(gone);
         file_list = std::move(prepared.files);
         if (now.sort_column == was.sort_column && now.order == was.order && preset_loaded)
             show_table(std::move(prepared.table));
         else
             rebuild(prepared.checked, &prepared.scan.sizes);
         main_window.log(LogLevel::info, QStringLiteral("Loaded preset: %1").arg(QFileInfo(path).fileName()));
+        QList<std::pair<QString, QString>> loaded;
+        loaded.reserve(file_list.size());
+        for (const auto& [name, file] : file_list)
+            loaded.append({name, file});
+        check_files(loaded);
     }
     emit intake_finished(int(file_list.size()));
     start_next_scan();

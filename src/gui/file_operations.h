@@ -2,6 +2,7 @@
 
 #include "transfer/file_intake.h"
 #include "transfer/file_list.h"
+#include "transfer/install_check_queue.h"
 #include "transfer/presets.h"
 #include "transfer/queue_table.h"
 
@@ -13,6 +14,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -106,6 +108,20 @@ public:
     // The table's rows, marks and order.
     QueueModel& model() const;
 
+    // The header check of the queued files: files taken in are checked in
+    // the background; a damaged one gets a sign and a tool tip in its row
+    // and a warning line in the log. Keeps its row, status and mark.
+    // How many entries of `files` are known to be damaged.
+    int damaged_count(const FileList& files) const;
+    // What is known to be wrong with the file at `path` (empty: nothing).
+    QString problem(const QString& path) const;
+    // The checks of these paths are no longer wanted (their rows went away).
+    void forget_checks(const QSet<QString>& paths);
+    // Whether every check asked for has been made and shown.
+    bool checks_idle() const;
+    // How files are checked; tests replace it.
+    void set_install_checker(InstallCheckQueue::Checker checker) { m_checks->set_checker(std::move(checker)); }
+
 signals:
     void intake_finished(int count);
 
@@ -154,6 +170,10 @@ private:
         std::function<void(int)> done;
         QString preset; // a preset to load in place of the queue, when not empty
     };
+    // Checks these (name, path) files anew, in the background.
+    void check_files(const QList<std::pair<QString, QString>>& files);
+    void show_checks(const QList<CheckedFile>& results);
+    std::unique_ptr<InstallCheckQueue> m_checks;
     // Reads a preset and prepares the table it makes, off the GUI thread.
     static void prepare_preset(const QString& path, const QueueSnapshot& was, PreparedIntake& prepared,
                                const std::stop_token& stop);

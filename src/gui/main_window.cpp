@@ -226,8 +226,8 @@ void MainWindow::restore_zoom_level()
     constexpr qint64 largest_point_size = 1000;
     if (const auto level
         = config->get_integer("file_tree_zoom", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()))
-        file_tree->zoom_level = int(std::clamp<qint64>(*level, 1 - file_tree->base_font_size,
-                                                       largest_point_size - file_tree->base_font_size));
+        file_tree->zoom_level = int(
+            std::clamp<qint64>(*level, 1 - file_tree->base_font_size, largest_point_size - file_tree->base_font_size));
     file_tree->apply_zoom();
 }
 
@@ -440,15 +440,19 @@ void MainWindow::remove_selected_files()
         return;
     QueueModel* model = file_tree->queue_model();
     QSet<QString> names;
+    QSet<QString> paths;
     names.reserve(qsizetype(rows.size()));
-    for (const int row : rows)
+    for (const int row : rows) {
         names.insert(model->table().at(row).name);
+        paths.insert(model->table().at(row).path);
+    }
     // Both in one pass: one at a time costs a pass over the queue per row.
     // The selection goes first, as its rows are the ones that go: the view
     // then has no selected rows to carry through the change.
     file_tree->selectionModel()->clearSelection();
     file_manager->file_list.remove(names);
     model->remove_rows(rows);
+    file_manager->forget_checks(paths);
     file_manager->update_count_label();
     on_item_checked();
 }

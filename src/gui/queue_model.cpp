@@ -2,8 +2,11 @@
 
 #include "transfer/utility_functions.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QIcon>
+#include <QStyle>
 
 namespace {
 
@@ -73,9 +76,38 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::ForegroundRole:
         return brush(column == QueueTable::STATUS_COLUMN ? row.status_colour : row.row_colour);
+    case Qt::DecorationRole:
+        if (column == 1 && !m_problems.isEmpty() && m_problems.contains(row.path)) {
+            static const QIcon sign = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return sign;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (column == 1 && !m_problems.isEmpty())
+            return m_problems.value(row.path);
+        return {};
     default:
         return {};
     }
+}
+
+void QueueModel::set_problem(const QString& name, const QString& path, const QString& problem)
+{
+    if (problem.isEmpty() ? m_problems.remove(path) == 0 : m_problems.value(path) == problem)
+        return;
+    if (!problem.isEmpty())
+        m_problems.insert(path, problem);
+    const int row = m_table.find(name);
+    if (row >= 0 && m_table.at(row).path == path) {
+        const QModelIndex cell = index(row, 1);
+        emit dataChanged(cell, cell, {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}
+
+void QueueModel::forget_problems(const QSet<QString>& paths)
+{
+    for (const QString& path : paths)
+        m_problems.remove(path);
 }
 
 bool QueueModel::setData(const QModelIndex& index, const QVariant& value, int role)

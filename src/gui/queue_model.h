@@ -3,6 +3,8 @@
 #include "transfer/queue_table.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -54,6 +56,13 @@ public:
 
     void remove_rows(const std::vector<int>& rows);
 
+    // What is wrong with the file at `path` (empty: nothing), shown by every
+    // row of that path as a warning sign in its Filename cell with the words
+    // as the tool tip. Kept across rebuilds of the rows.
+    void set_problem(const QString& name, const QString& path, const QString& problem);
+    QString problem(const QString& path) const { return m_problems.value(path); }
+    void forget_problems(const QSet<QString>& paths);
+
 signals:
     void marks_changed();
 
@@ -62,4 +71,5 @@ private:
     void rows_changed(int first, int last, int first_column, int last_column);
 
     QueueTable m_table;
+    QHash<QString, QString> m_problems; // path to what is wrong with the file
 };

@@ -116,6 +116,8 @@ void ServerManager::start_usb_server()
         main_window.log(LogLevel::warning, QStringLiteral("No files selected!"));
         return;
     }
+    if (!serve_damaged_files(snapshot))
+        return;
 
     _reset_ui_for_start();
     main_window.file_manager->dim_unchecked_items();
@@ -178,6 +180,17 @@ void ServerManager::start_usb_server()
     main_window.overall_label->setText(QStringLiteral("0 / %1 files").arg(snapshot.size()));
 }
 
+bool ServerManager::serve_damaged_files(const FileList& snapshot)
+{
+    const int damaged = main_window.file_manager->damaged_count(snapshot);
+    if (damaged == 0)
+        return true;
+    const QString text = damaged == 1
+        ? QStringLiteral("1 checked file looks damaged. Serve it anyway?")
+        : QStringLiteral("%1 checked files look damaged. Serve them anyway?").arg(damaged);
+    return main_window.dialogs->question(&main_window, QStringLiteral("Damaged Files"), text) == QMessageBox::Yes;
+}
+
 void ServerManager::stop_usb_server()
 {
     m_ending_session = true;
@@ -205,6 +218,8 @@ void ServerManager::start_http_server()
         main_window.log(LogLevel::warning, QStringLiteral("No files selected!"));
         return;
     }
+    if (!serve_damaged_files(snapshot))
+        return;
 
     _reset_ui_for_start();
     main_window.file_manager->dim_unchecked_items();

@@ -46,6 +46,9 @@ public:
     void on_progress_updated(const ProgressReport& report);
     void on_file_progress(const QString& name, int percent);
     void on_transfer_complete(const QString& name);
+    // Asks once whether to serve checked files that look damaged; true when
+    // there are none or the user says so.
+    bool serve_damaged_files(const FileList& snapshot);
     // A download of an HTTP session failed after it began.
     void on_transfer_failed(const QString& name);
     void on_file_skipped(const QString& name, qint64 size);

@@ -13,6 +13,13 @@ WindowFixture::WindowFixture() = default;
 std::unique_ptr<MainWindow> WindowFixture::make_window()
 {
     auto window = std::make_unique<MainWindow>(base.path());
+    // The tests' install files are pattern bytes, no real containers: they
+    // count as sound here unless a test checks them for real.
+    window->file_manager->set_install_checker([](const QString&) {
+        InstallCheck sound;
+        sound.verdict = InstallCheck::Verdict::sound;
+        return sound;
+    });
     auto provider = std::make_unique<QueuedDialogProvider>();
     dialogs = provider.get();
     window->dialogs = std::move(provider);
