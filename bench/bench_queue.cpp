@@ -306,6 +306,11 @@ struct PresetLoad
 {
     double window = 0; // load_preset until the table is painted, best of the runs
     double worst_late = 0; // of the GUI thread's timer, worst of the runs
+    double apply = 0; // on the GUI thread: the rows' reset until the load is done, worst
+    double paint = 0; // on the GUI thread: the first paint of the new rows, worst
+    double idle_late = 0; // the same window idle for 1 s before the load: the machine's own noise
+    double checks = 0; // the header checks of the new rows that follow the load, until all are shown
+    double checks_late = 0;
     double sync_read = 0; // read_preset alone on the GUI thread: what a synchronous load would block for
 };
 
@@ -339,29 +344,63 @@ PresetLoad measure_preset_load(const QString& preset, int rows, const QString& b
         window.resize(1200, 800);
         window.show();
         QApplication::processEvents();
-        bool finished = false;
-        QObject::connect(window.file_manager.get(), &FileManager::intake_finished, &window, [&] { finished = true; });
         LatenessProbe probe;
         probe.start();
-        f.window = std::min(f.window, timed(window.file_tree, [&] {
-                                window.file_manager->load_preset(preset);
-                                while (!finished)
-                                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-                            }));
+        QElapsedTimer idle;
+        idle.start();
+        while (ms(idle) < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        f.idle_late = std::max(f.idle_late, probe.stop());
+
+        QElapsedTimer total;
+        QElapsedTimer apply;
+        double loaded = 0;
+        QObject::connect(&window.file_manager->model(), &QAbstractItemModel::modelAboutToBeReset, &window,
+                         [&] { apply.start(); });
+        QObject::connect(window.file_manager.get(), &FileManager::intake_finished, &window, [&] {
+            loaded = ms(total);
+            if (apply.isValid())
+                f.apply = std::max(f.apply, ms(apply));
+        });
+        probe.start();
+        total.start();
+        window.file_manager->load_preset(preset);
+        while (loaded == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        window.file_tree->viewport()->repaint(); // lays the new rows out too
+        const double painted = ms(total);
+        f.paint = std::max(f.paint, painted - loaded);
+        f.window = std::min(f.window, painted);
         f.worst_late = std::max(f.worst_late, probe.stop());
         if (window.file_manager->row_count() != rows)
             std::fprintf(stderr, "preset: %d rows instead of %d\n", window.file_manager->row_count(), rows);
+
+        // The files' headers are checked in the background next, and the
+        // results come to the window in batches.
+        probe.start();
+        QElapsedTimer checks;
+        checks.start();
+        while (!window.file_manager->checks_idle() && ms(checks) < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        f.checks = std::max(f.checks, ms(checks));
+        f.checks_late = std::max(f.checks_late, probe.stop());
     }
     return f;
 }
 
 void print_preset_load(const PresetLoad& f, int rows)
 {
-    std::printf("\n%-34s %6s %11s %11s %8s\n", "load a preset (ms, painted)", "rows", "Corvane", "sync read", "ratio");
-    std::printf("%-34s %6d %11.1f %11.1f %8.2f   the table shows every row\n", "time to the full table", rows, f.window,
+    std::printf("\n%-36s %6s %11s %11s %8s\n", "load a preset (ms, painted)", "rows", "Corvane", "sync read", "ratio");
+    std::printf("%-36s %6d %11.1f %11.1f %8.2f   the table shows every row\n", "time to the full table", rows, f.window,
                 f.sync_read, f.window / f.sync_read);
-    std::printf("%-34s %6d %11.1f %11.1f            target Corvane < 100 (the sync read blocks throughout)\n",
+    std::printf("%-36s %6d %11.1f %11.1f            target Corvane < 100 (the sync read blocks throughout)\n",
                 "worst 10 ms timer lateness (ms)", rows, f.worst_late, f.sync_read);
+    std::printf("%-36s %6d %11.1f %11.1f            the rows' reset; their first paint\n",
+                "  on the GUI thread: reset, paint", rows, f.apply, f.paint);
+    std::printf("%-36s %6d %11.1f                        the same window idle for 1 s before\n",
+                "  the machine's own lateness", rows, f.idle_late);
+    std::printf("%-36s %6d %11.1f %11.1f            worst lateness; time until all are shown\n",
+                "then the rows' header checks", rows, f.checks_late, f.checks);
 }
 
 // ---- start-up with paths on the command line, in a child process -------------------------

@@ -15,8 +15,9 @@
 #                                [half-heads=3000] [non-readers=300]
 #   bench/run.sh json [ARGS]     the JSON reader (presets, config.json) at 50k-400k entries vs a plain
 #                                nlohmann parse; ARGS: [rounds=3]
-#   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget;
-#                                ARGS: [small=10000] [large=50000]
+#   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget,
+#                                and a preset of the large library loaded into the window;
+#                                ARGS: [small=10000] [large=50000], or --preset [rows=50000] for that alone
 #   bench/run.sh read-ahead [ARGS] worker with storage and cable of chosen speeds vs the slower one's speed;
 #                                ARGS: [storage ms/MiB=25] [cable ms/MiB=25] [file MiB=96] [rounds=3]
 set -euo pipefail
