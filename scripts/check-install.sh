@@ -104,4 +104,55 @@ dpkg-deb -e "$cli_deb" "$work/control"
 dpkg-deb -x "$cli_deb" "$work/cli-root"
 grep -q '^ExecStart=/usr/bin/corvane-cli usb --keep-serving ' "$work/cli-root/usr/lib/systemd/system/corvane-cli.service" \
     || fail "the packaged service does not start /usr/bin/corvane-cli"
+# --- what a distribution checks ---
+for f in ./usr/share/doc/corvane-cli/copyright ./usr/share/doc/corvane-cli/changelog.gz \
+    ./usr/share/man/man1/corvane-cli.1.gz ./usr/share/bash-completion/completions/corvane-cli; do
+    grep -qxF "$f" <<<"$cli_files" || fail "$cli_deb lacks $f"
+done
+for f in ./usr/share/doc/corvane/copyright ./usr/share/doc/corvane/changelog.gz ./usr/share/man/man1/corvane.1.gz \
+    ./usr/share/metainfo/invalid.corvane.corvane_qt.metainfo.xml ./usr/share/mime/packages/corvane-preset.xml; do
+    grep -qxF "$f" <<<"$gui_files" || fail "$gui_deb lacks $f"
+done
+# No error or warning. Info tags left: the systemd service has no sysvinit
+# script (a sysvinit system runs corvane-cli by hand), and the AppStream id's
+# domain cannot be checked (lintian prints no such tag; appstreamcli does).
+lintian_out=$(lintian --fail-on error,warning "$cli_deb" "$gui_deb" 2>&1) \
+    || fail "lintian: $lintian_out"
+# Debian 12's C start files (crt1.o, crti.o) carry no CET marking, so no
+# program linked there is marked for control-flow protection (/usr/bin/ls is
+# not either); our own objects are built with it, checked below.
+dpkg-deb -x "$gui_deb" "$work/gui-root"
+hardening-check --nocfprotection "$work/cli-root/usr/bin/corvane-cli" "$work/gui-root/usr/bin/corvane" >/dev/null \
+    || fail "hardening-check: $(hardening-check --nocfprotection "$work/cli-root/usr/bin/corvane-cli" "$work/gui-root/usr/bin/corvane")"
+if [ "$(uname -m)" = x86_64 ]; then
+    readelf -n build-package/src/transfer/CMakeFiles/corvane_transfer.dir/file_list.cpp.o | grep -q "IBT, SHSTK" \
+        || fail "the packages' objects are built without -fcf-protection"
+fi
+appstreamcli validate --no-net --pedantic --explain "$work/gui-root/usr/share/metainfo/invalid.corvane.corvane_qt.metainfo.xml" \
+    >"$work/appstream.log" 2>&1 || fail "appstreamcli: $(cat "$work/appstream.log")"
+desktop-file-validate "$work/gui-root/usr/share/applications/corvane.desktop"
+grep -q '^MimeType=application/x-corvane-preset;' "$work/gui-root/usr/share/applications/corvane.desktop" \
+    || fail "the menu entry does not open presets"
+# A .dbi file is a preset to the shared MIME database.
+mkdir -p "$work/mime/packages"
+cp "$work/gui-root/usr/share/mime/packages/corvane-preset.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" >/dev/null 2>&1 || fail "the MIME type does not build"
+grep -q 'application/x-corvane-preset' "$work/mime/globs2" || fail "*.dbi is not a preset to the MIME database"
+# The manual pages render without complaint and say what --help says.
+for page in corvane-cli corvane; do
+    root=$work/cli-root
+    [ "$page" = corvane ] && root=$work/gui-root
+    rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man.err") \
+        || fail "man $page does not render"
+    [ -s "$work/man.err" ] && fail "man $page warns: $(cat "$work/man.err")"
+    grep -q "$(printf '%s' "$page" | tr a-z A-Z)(1)" <<<"$rendered" || fail "man $page has no title"
+done
+help=$("$build/corvane-cli" --help)
+man_cli=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$work/cli-root/usr/share/man/man1/corvane-cli.1.gz" 2>/dev/null)
+for option in usb http check --keep-serving --port --quiet --version --help; do
+    grep -q -- "$option" <<<"$help" || fail "corvane-cli --help does not name $option"
+    grep -q -- "$option" <<<"$man_cli" || fail "corvane-cli(1) does not name $option"
+done
+zcat "$work/cli-root/usr/share/doc/corvane-cli/changelog.gz" | head -n 1 | grep -q "^corvane-cli ($(dpkg-deb -f "$cli_deb" Version))" \
+    || fail "the changelog does not start with this version"
 echo "check-install: install, settings location and packages are as they should be"

@@ -38,9 +38,12 @@ corvane_windows_check_packages=(
 corvane_fuzz_packages=(
     clang-14 libclang-rt-14-dev
 )
-# Building the Debian packages.
+# Building the Debian packages, and the checks a distribution would make of
+# them: lintian, hardening-check (devscripts), the AppStream and MIME
+# metadata, the manual pages.
 corvane_package_packages=(
-    dpkg-dev file
+    dpkg-dev file binutils
+    lintian devscripts appstream shared-mime-info man-db
 )
 # What test-qt-latest.sh needs on the machine itself to make its Debian 13
 # root (the root gets the build and test packages above).

@@ -17,5 +17,10 @@ corvane_install_missing "${packages[@]}" "${corvane_package_packages[@]}"
 cmake -S . -B build-package $(corvane_generator) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCORVANE_SANITIZE=OFF -DCORVANE_WERROR=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_GUI=$gui >/dev/null
 cmake --build build-package -j "$(nproc)"
+# The compiler's version note is of no use in a package (Debian's own tools
+# take it out too); cpack strips the rest.
+for program in build-package/corvane build-package/corvane-cli; do
+    [ -f "$program" ] && objcopy --remove-section=.comment "$program"
+done
 (cd build-package && cpack -G DEB >/dev/null)
 ls build-package/*.deb

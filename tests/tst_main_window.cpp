@@ -393,7 +393,10 @@ private slots:
         QCOMPARE(m_dialogs->calls.size(), 1);
         QCOMPARE(m_dialogs->calls[0].kind, QStringLiteral("about"));
         QCOMPARE(m_dialogs->calls[0].title, QStringLiteral("About"));
-        QCOMPARE(m_dialogs->calls[0].text, QStringLiteral("<h2>Corvane Qt</h2><p>Version 2.3.11</p>"));
+        const QString about = m_dialogs->calls[0].text;
+        QVERIFY2(about.startsWith(QStringLiteral("<h2>Corvane Qt</h2><p>Version 2.3.11</p>")), qPrintable(about));
+        for (const char* named : {"GPL-3.0-or-later", "LGPL-3.0", "LGPL-2.1-or-later", "BSL-1.0", "MIT"})
+            QVERIFY2(about.contains(QLatin1String(named)), named);
     }
 
     void closing_data()

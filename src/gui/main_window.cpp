@@ -105,7 +105,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::init_ui()
 {
-    setWindowTitle(QStringLiteral("Corvane Qt v2.3.11"));
+    setWindowTitle(QStringLiteral("Corvane Qt v" CORVANE_VERSION));
     setMinimumSize(900, 700);
     setWindowIcon(application_icon());
 
@@ -169,7 +169,21 @@ void MainWindow::clear_log()
 
 void MainWindow::show_about()
 {
-    dialogs->about(this, QStringLiteral("About"), QStringLiteral("<h2>Corvane Qt</h2><p>Version 2.3.11</p>"));
+    dialogs->about(this, QStringLiteral("About"), about_text());
+}
+
+QString MainWindow::about_text()
+{
+    // The licences of what the program links ask to be named where a user
+    // can see them.
+    return QStringLiteral("<h2>Corvane Qt</h2><p>Version " CORVANE_VERSION "</p>"
+                          "<p>Serves Nintendo Switch install files to DBI over USB or the network.</p>"
+                          "<p>Copyright 2026 Corvane Qt developers. Free software under the GNU General Public "
+                          "License, version 3 or later (GPL-3.0-or-later): you may share and change it under its "
+                          "terms; it comes with no warranty.</p>"
+                          "<p>Built with Qt %1 (LGPL-3.0), libusb (LGPL-2.1-or-later), Boost.Beast and Boost.Asio "
+                          "(BSL-1.0) and nlohmann/json (MIT).</p>")
+        .arg(QLatin1String(qVersion()));
 }
 
 QString MainWindow::log_file_header(qint64 microseconds_since_epoch)

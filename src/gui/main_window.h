@@ -92,6 +92,9 @@ public:
     void log(const QString& level, const QString& message);
     void clear_log();
     void show_about();
+    // The About box: name and version, the licence, and those of the
+    // libraries the program links.
+    static QString about_text();
 
     // Forwarding command slots.
     void add_files();

@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 namespace {
 
+using u128 = unsigned __int128;
+
 std::uint64_t u64_at(const std::uint8_t* p)
 {
     std::uint64_t value = 0;
@@ -59,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(length >= 16 && std::memcmp(file, "PFS0", 4) == 0, "a sound container without its magic");
         const std::uint32_t n = u32_at(file + 4);
         const std::uint32_t s = u32_at(file + 8);
-        const unsigned __int128 start = 16 + unsigned __int128(24) * n + s;
-        fuzz::check(start <= unsigned __int128(length), "a sound container whose header runs past the file");
+        const u128 start = 16 + u128(24) * n + s;
+        fuzz::check(start <= u128(length), "a sound container whose header runs past the file");
         for (std::uint32_t i = 0; i < n; ++i) {
             const std::uint8_t* entry = file + 16 + 24 * std::size_t(i);
-            const unsigned __int128 end = start + u64_at(entry) + u64_at(entry + 8);
-            fuzz::check(end <= unsigned __int128(length), "a sound container with an entry past the file");
+            const u128 end = start + u64_at(entry) + u64_at(entry + 8);
+            fuzz::check(end <= u128(length), "a sound container with an entry past the file");
         }
     }
     return 0;
