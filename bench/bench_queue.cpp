@@ -152,6 +152,11 @@ Figures measure_corvane(const QStringList& folders, int rows, const QString& bas
     f.intake = std::min(f.intake, best_intake);
     if (window.file_manager->row_count() != rows)
         std::fprintf(stderr, "corvane: %d rows instead of %d\n", window.file_manager->row_count(), rows);
+    // The rows' header checks come back in batches for a while yet (the
+    // library's files are not install files, so each is reported): each
+    // operation below is timed on its own, after them.
+    while (!window.file_manager->checks_idle())
+        QTest::qWait(10);
 
     // Every row starts checked: one click clears all, the next shows the
     // partial mark, the third checks all.
