@@ -19,6 +19,9 @@
 # while only held connections remain and after the abusers have gone.
 #
 #   bench_http_abuse.sh CORVANE_CLI [file GiB = 1] [rounds = 3] [half-heads = 3000] [non-readers = 300]
+#                       [last address = 9]
+# (abusers from 127.0.0.2 up to 127.0.0.LAST; from 17 addresses on they can
+# fill all 256 places the server has)
 set -euo pipefail
 
 cli=$1
@@ -26,6 +29,7 @@ gib=${2:-1}
 rounds=${3:-3}
 half_heads=${4:-3000}
 non_readers=${5:-300}
+last_address=${6:-9}
 abuser=$(dirname "$cli")/bench/bench_http_abuser
 work=$(mktemp -d /tmp/corvane-bench-abuse.XXXXXX)
 # Downloads land in memory, so the disk's write-back does not time them.
@@ -97,7 +101,8 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; } # user and system tim
 download() { # url server-pid file
     local code seconds first before after
     before=$(cpu_ticks "$2")
-    read -r code seconds first < <(curl -s -o "$got_dir/got" -w '%{http_code} %{time_total} %{time_starttransfer}\n' "$1")
+    read -r code seconds first < <(curl -s --max-time 120 -o "$got_dir/got" \
+        -w '%{http_code} %{time_total} %{time_starttransfer}\n' "$1")
     after=$(cpu_ticks "$2")
     if [ "$code" != 200 ] || ! cmp -s "$got_dir/got" "$big"; then
         echo "download from 127.0.0.1: status $code, $(stat -c %s "$got_dir/got" 2>/dev/null || echo 0) bytes," \
@@ -109,7 +114,7 @@ download() { # url server-pid file
         'BEGIN { print s / 1048576 / t, f * 1000, c / hz / (s / 1073741824) }' >>"$3"
 }
 
-"$abuser" "$port" /game.nsp "$half_heads" "$non_readers" 2 9 >"$work/abuser.log" &
+"$abuser" "$port" /game.nsp "$half_heads" "$non_readers" 2 "$last_address" >"$work/abuser.log" &
 abuser_pid=$!
 pids+=($abuser_pid)
 idle_threads=$(threads)
@@ -137,8 +142,8 @@ abuse_off() {
 # come at once. Ranged to one byte, in case a place is free after all.
 probe_refusals() { # file for "status ms-to-reply" lines
     for _ in $(seq 1 20); do
-        curl -s -o /dev/null --max-time 5 --interface 127.0.0.2 -r 0-0 -w '%{http_code} %{time_starttransfer}\n' \
-            "$url" | awk '{ print $1, $2 * 1000 }' >>"$1"
+        { curl -s -o /dev/null --max-time 5 --interface 127.0.0.2 -r 0-0 -w '%{http_code} %{time_total}\n' \
+            "$url" || true; } | awk '{ print $1, $2 * 1000 }' >>"$1"
     done
 }
 

@@ -12,7 +12,7 @@
 #   bench/run.sh http-abuse [ARGS] a download from corvane-cli http while 3,000 half request heads and
 #                                300 clients that never read hold on, vs the quiet server; its threads,
 #                                RSS and descriptors throughout; ARGS: [file GiB=1] [rounds=3]
-#                                [half-heads=3000] [non-readers=300]
+#                                [half-heads=3000] [non-readers=300] [last address=9]
 #   bench/run.sh json [ARGS]     the JSON reader (presets, config.json) at 50k-400k entries vs a plain
 #                                nlohmann parse; ARGS: [rounds=3]
 #   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget,
