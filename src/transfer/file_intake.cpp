@@ -1,5 +1,7 @@
 #include "transfer/file_intake.h"
 
+#include "transfer/translation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +35,12 @@ bool is_supported_file(const QString& path)
 
 namespace {
 
-const QString LINE_FEED = QStringLiteral("its name holds a line feed");
-const QString NOT_UTF8 = QStringLiteral("its name is not valid UTF-8");
-const QString EMPTY_NAME = QStringLiteral("its name is empty");
-const QString PATH_NAME = QStringLiteral("its name holds a \"/\" or \"\\\"");
+// Kept in English, as compared and as corvane-cli prints them; the window
+// shows them translated (left_out_message()).
+const QString LINE_FEED = QStringLiteral(QT_TRANSLATE_NOOP("Activity", "its name holds a line feed"));
+const QString NOT_UTF8 = QStringLiteral(QT_TRANSLATE_NOOP("Activity", "its name is not valid UTF-8"));
+const QString EMPTY_NAME = QStringLiteral(QT_TRANSLATE_NOOP("Activity", "its name is empty"));
+const QString PATH_NAME = QStringLiteral(QT_TRANSLATE_NOOP("Activity", "its name holds a \"/\" or \"\\\""));
 
 } // namespace
 
@@ -53,7 +57,7 @@ QString unusable_key_reason(const QString& name)
 
 QString not_regular_reason()
 {
-    return QStringLiteral("not a regular file");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "not a regular file"));
 }
 
 QString unlistable_reason(const QString& path)
@@ -70,8 +74,9 @@ QString unlistable_reason(const QString& path)
 
 QString left_out_message(const LeftOut& file)
 {
-    return QStringLiteral("Left out of the queue (%1): %2")
-        .arg(file.reason, QString(file.path).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+    return ActivityText::tr("Left out of the queue (%1): %2")
+        .arg(ActivityText::tr(file.reason.toUtf8().constData()),
+             QString(file.path).replace(QLatin1Char('\n'), QLatin1String("\\n")));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "transfer/file_intake.h"
 #include "transfer/file_source.h"
+#include "transfer/translation.h"
 #include "transfer/utility_functions.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ public:
         while (done < len) {
             const qint64 n = m_read(at + done, out.data() + done, len - done);
             if (n < 0) {
-                unreadable(QStringLiteral("a read failed"));
+                unreadable(QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a read failed")));
                 return std::nullopt;
             }
             if (n == 0) {
@@ -114,10 +115,11 @@ public:
         result.expected_is_lower_bound = lower_bound;
     }
 
-    void not_install_file(const QString& found)
+    void not_install_file(const QString& found, const QStringList& args = {})
     {
         result.verdict = InstallCheck::Verdict::not_install_file;
         result.found = found;
+        result.found_args = args;
     }
 
     void unreadable(const QString& reason)
@@ -130,7 +132,7 @@ public:
     QString what_is_there()
     {
         if (m_size == 0)
-            return QStringLiteral("an empty file");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "an empty file"));
         const qint64 len = std::min(m_size, SNIFF_BYTES);
         QByteArray start(len, '\0');
         qint64 done = 0;
@@ -142,21 +144,21 @@ public:
         }
         start.truncate(done);
         if (!start.isEmpty() && start.count('\0') == start.size())
-            return QStringLiteral("zeros");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "zeros"));
         if (start.startsWith("PK\x03\x04") || start.startsWith("PK\x05\x06"))
-            return QStringLiteral("a ZIP archive");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a ZIP archive"));
         if (start.startsWith("PFS0"))
-            return QStringLiteral("a PFS0 container (an .nsp under another name)");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a PFS0 container (an .nsp under another name)"));
         if (start.size() >= CARD_MAGIC_AT + 4 && start.mid(CARD_MAGIC_AT, 4) == "HEAD")
-            return QStringLiteral("a game-card image (an .xci under another name)");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a game-card image (an .xci under another name)"));
         QByteArray text = start.left(1024).toLower();
         if (text.startsWith("\xef\xbb\xbf"))
             text.remove(0, 3);
         text = text.trimmed();
         if (text.startsWith("<!doctype html") || text.startsWith("<html") || text.contains("<html")
             || text.contains("<head>") || text.contains("<body"))
-            return QStringLiteral("an HTML page");
-        return QStringLiteral("unknown data");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "an HTML page"));
+        return QStringLiteral(QT_TRANSLATE_NOOP("Activity", "unknown data"));
     }
 
     // A PFS0 (`entry_size` 24) or HFS0 (64) header at `at`, its entries and
@@ -173,8 +175,11 @@ public:
         if (!start)
             return std::nullopt;
         if (*start != magic) {
-            not_install_file(at == 0 ? what_is_there()
-                                     : QStringLiteral("a damaged header (no %1 where it must be)").arg(what));
+            if (at == 0)
+                not_install_file(what_is_there());
+            else
+                not_install_file(
+                    QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a damaged header (no %1 where it must be)")), {what});
             return std::nullopt;
         }
         const std::optional<QByteArray> head = bytes(at, PFS0_HEADER);
@@ -191,10 +196,9 @@ public:
             return std::nullopt;
         }
         if (header > MAX_HEADER_BYTES) {
-            not_install_file(QStringLiteral("a damaged header (%1 claims %2 entries and a %3 name table)")
-                                 .arg(what)
-                                 .arg(count)
-                                 .arg(format_size(qint64(strings))));
+            not_install_file(QStringLiteral(QT_TRANSLATE_NOOP(
+                                 "Activity", "a damaged header (%1 claims %2 entries and a %3 name table)")),
+                             {what, QString::number(count), format_size(qint64(strings))});
             return std::nullopt;
         }
         const std::optional<QByteArray> table = bytes(at + PFS0_HEADER, header - PFS0_HEADER);
@@ -210,9 +214,10 @@ public:
             entry.size = u64_at(*table, e + 8);
             const std::uint32_t name_at = u32_at(*table, e + 16);
             if (name_at >= strings) {
-                not_install_file(QStringLiteral("a damaged header (the name of entry %1 of %2 lies outside its table)")
-                                     .arg(i + 1)
-                                     .arg(what));
+                not_install_file(
+                    QStringLiteral(QT_TRANSLATE_NOOP(
+                        "Activity", "a damaged header (the name of entry %1 of %2 lies outside its table)")),
+                    {QString::number(i + 1), what});
                 return std::nullopt;
             }
             const char* name = table->constData() + names_at + name_at;
@@ -220,8 +225,9 @@ public:
             entry.name = QString::fromUtf8(name, qint64(::strnlen(name, std::size_t(room))));
             const std::optional<qint64> start = add(found.data_start, entry.offset);
             if (!start || !add(*start, entry.size)) {
-                not_install_file(
-                    QStringLiteral("a damaged header (entry %1 of %2 ends past any file)").arg(i + 1).arg(what));
+                not_install_file(QStringLiteral(QT_TRANSLATE_NOOP(
+                                     "Activity", "a damaged header (entry %1 of %2 ends past any file)")),
+                                 {QString::number(i + 1), what});
                 return std::nullopt;
             }
             found.entries.append(entry);
@@ -254,11 +260,11 @@ public:
 
     void check_pfs0()
     {
-        const std::optional<Container> pfs0 = container(0, "PFS0", PFS0_ENTRY, QStringLiteral("the container"));
+        const std::optional<Container> pfs0 = container(0, "PFS0", PFS0_ENTRY, ActivityText::tr("the container"));
         if (!pfs0)
             return;
         if (pfs0->entries.isEmpty()) {
-            not_install_file(QStringLiteral("a container without contents"));
+            not_install_file(QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a container without contents")));
             return;
         }
         finish(*pfs0, data_end(*pfs0));
@@ -285,15 +291,16 @@ public:
             return;
         const std::optional<qint64> root = add(base, u64_at(*root_at, 0));
         if (!root) {
-            not_install_file(QStringLiteral("a damaged header (the partition table lies past any file)"));
+            not_install_file(QStringLiteral(
+                QT_TRANSLATE_NOOP("Activity", "a damaged header (the partition table lies past any file)")));
             return;
         }
         const std::optional<Container> partitions
-            = container(*root, "HFS0", HFS0_ENTRY, QStringLiteral("the partition table"));
+            = container(*root, "HFS0", HFS0_ENTRY, ActivityText::tr("the partition table"));
         if (!partitions)
             return;
         if (partitions->entries.isEmpty()) {
-            not_install_file(QStringLiteral("a game-card image without partitions"));
+            not_install_file(QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a game-card image without partitions")));
             return;
         }
         // The image reaches at least the end of its last partition as the
@@ -306,8 +313,8 @@ public:
         std::optional<Container> secure;
         for (const Entry& partition : partitions->entries) {
             const qint64 at = *add(partitions->data_start, partition.offset);
-            const std::optional<Container> inner = container(
-                at, "HFS0", HFS0_ENTRY, QStringLiteral("the partition \"%1\"").arg(partition.name));
+            const std::optional<Container> inner
+                = container(at, "HFS0", HFS0_ENTRY, ActivityText::tr("the partition \"%1\"").arg(partition.name));
             if (!inner)
                 return;
             required = std::max(required, data_end(*inner));
@@ -315,7 +322,8 @@ public:
                 secure = inner;
         }
         if (!secure) {
-            not_install_file(QStringLiteral("a game-card image without a secure partition"));
+            not_install_file(
+                QStringLiteral(QT_TRANSLATE_NOOP("Activity", "a game-card image without a secure partition")));
             return;
         }
         finish(*secure, required);
@@ -330,17 +338,22 @@ private:
 
 QString InstallCheck::problem_text() const
 {
+    // Made when shown, so the window shows it in the language of the moment.
     switch (verdict) {
     case Verdict::sound:
-        return QStringLiteral("Sound");
+        return ActivityText::tr("Sound");
     case Verdict::truncated:
         return expected_is_lower_bound
-            ? QStringLiteral("Cut short: %1 of at least %2").arg(format_size(actual_size), format_size(expected_size))
-            : QStringLiteral("Cut short: %1 of %2").arg(format_size(actual_size), format_size(expected_size));
-    case Verdict::not_install_file:
-        return QStringLiteral("Not an install file: %1").arg(found);
+            ? ActivityText::tr("Cut short: %1 of at least %2").arg(format_size(actual_size), format_size(expected_size))
+            : ActivityText::tr("Cut short: %1 of %2").arg(format_size(actual_size), format_size(expected_size));
+    case Verdict::not_install_file: {
+        QString what = ActivityText::tr(found.toUtf8().constData());
+        for (const QString& arg : found_args)
+            what = what.arg(arg);
+        return ActivityText::tr("Not an install file: %1").arg(what);
+    }
     case Verdict::unreadable:
-        return QStringLiteral("Cannot be read: %1").arg(reason);
+        return ActivityText::tr("Cannot be read: %1").arg(ActivityText::tr(reason.toUtf8().constData()));
     }
     return {};
 }
@@ -354,7 +367,7 @@ InstallCheck check_install_bytes(const QString& extension, qint64 size, const By
     else if (kind == QLatin1String(".xci") || kind == QLatin1String(".xcz"))
         checker.check_card();
     else
-        checker.not_install_file(QStringLiteral("not a .nsp, .nsz, .xci or .xcz file"));
+        checker.not_install_file(QStringLiteral(QT_TRANSLATE_NOOP("Activity", "not a .nsp, .nsz, .xci or .xcz file")));
     return checker.result;
 }
 
@@ -369,7 +382,7 @@ InstallCheck check_install_file(const QString& path)
     FileReader& reader = **opened;
     const std::optional<FileStamp> stamp = reader.stamp();
     if (!stamp) {
-        unreadable.reason = QStringLiteral("its size cannot be read");
+        unreadable.reason = QStringLiteral(QT_TRANSLATE_NOOP("Activity", "its size cannot be read"));
         return unreadable;
     }
     const ByteReader read = [&reader](qint64 offset, char* buffer, qint64 len) -> qint64 {

@@ -35,7 +35,10 @@ struct InstallCheck
     qint64 expected_size = 0; // truncated: what the headers need (or at least need)
     qint64 actual_size = 0; // truncated: what the file holds
     bool expected_is_lower_bound = false; // truncated inside the headers themselves
-    QString found; // not an install file: "an HTML page", "zeros", "a ZIP archive", ...
+    // Not an install file: what is there instead, in English ("an HTML page",
+    // "zeros", "a ZIP archive", ...), with the values of its %1, %2, ...
+    QString found;
+    QStringList found_args;
     QString reason; // unreadable: why
 
     bool damaged() const { return verdict != Verdict::sound; }

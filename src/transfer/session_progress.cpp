@@ -1,5 +1,6 @@
 #include "transfer/session_progress.h"
 
+#include "transfer/translation.h"
 #include "transfer/utility_functions.h"
 
 #include <algorithm>
@@ -55,34 +56,35 @@ OverallFigures overall_figures(const ProgressReport& report, int completed)
     f.file_index = f.requested > 0 ? std::min(completed + 1, f.requested) : 0;
     if (completed >= f.requested)
         f.file_index = f.requested;
-    f.files_text = QStringLiteral("%1 / %2 files").arg(f.file_index).arg(f.requested);
+    f.files_text = ActivityText::tr("%1 / %n files", nullptr, f.requested).arg(f.file_index);
 
     if (report.speed_mb_s > 0.0 && report.total_requested_bytes > report.transferred_bytes) {
         const double remaining = double(report.total_requested_bytes - report.transferred_bytes);
         const double seconds = remaining / (report.speed_mb_s * 1024.0 * 1024.0);
         f.eta_seconds = seconds >= double(LLONG_MAX) ? LLONG_MAX : qint64(seconds);
-        f.eta_text = QStringLiteral("ETA: %1").arg(format_time(*f.eta_seconds));
+        f.eta_text = ActivityText::tr("ETA: %1").arg(format_time(*f.eta_seconds));
     } else if (f.all_done) {
-        f.eta_text = QStringLiteral("ETA: Done");
+        f.eta_text = ActivityText::tr("ETA: Done");
     }
     return f;
 }
 
 QString speed_text(double speed_mb_s)
 {
-    return QStringLiteral("Speed: %1 MB/s").arg(speed_mb_s, 0, 'f', 1);
+    return ActivityText::tr("Speed: %1 MB/s").arg(speed_mb_s, 0, 'f', 1);
 }
 
 QString session_time_text(qint64 elapsed_seconds)
 {
-    return QStringLiteral("Time: %1").arg(format_time(std::max<qint64>(0, elapsed_seconds)));
+    return ActivityText::tr("Time: %1").arg(format_time(std::max<qint64>(0, elapsed_seconds)));
 }
 
 QString session_summary_text(const QString& heading, int installed, int skipped, qint64 elapsed_seconds)
 {
-    return QStringLiteral("%1\n\nInstalled: %2\nSkipped: %3\nTime: %4")
+    // The count in the plural form: languages that inflect words after a
+    // number can say "3 files installed".
+    return ActivityText::tr("%1\n\nInstalled: %n\nSkipped: %2\nTime: %3", nullptr, installed)
         .arg(heading)
-        .arg(installed)
         .arg(skipped)
         .arg(format_time(std::max<qint64>(0, elapsed_seconds)));
 }

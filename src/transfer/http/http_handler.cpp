@@ -1,4 +1,5 @@
 #include "transfer/http/http_handler.h"
+#include "transfer/translation.h"
 
 #include "transfer/http/http_request_handler.h"
 #include "transfer/http/http_rules.h"
@@ -146,13 +147,14 @@ void HTTPHandler::run()
         for (const QString& name : file_map->unreachable)
             emit log_message(
                 LogLevel::warning,
-                QStringLiteral("Left out of the HTTP listing (a link to its name would lead elsewhere): %1").arg(name));
+                ActivityText::tr("Left out of the HTTP listing (a link to its name would lead elsewhere): %1")
+                    .arg(name));
         emit server_started(get_local_ip(), int(server->port()));
         server->serve_forever();
         server->server_close();
     } catch (const std::exception& e) {
         emit log_message(LogLevel::error,
-                         QStringLiteral("HTTP Server crashed: %1").arg(QString::fromStdString(e.what())));
+                         ActivityText::tr("HTTP Server crashed: %1").arg(QString::fromStdString(e.what())));
     }
     is_running = false;
     // The listener's request handler holds this object; let it go with the
@@ -176,8 +178,8 @@ void HTTPHandler::note_refusal(const std::string& address)
     m_last_refusal = now;
     if (new_burst)
         emit log_message(LogLevel::warning,
-                         QStringLiteral("Too many connections at once (from %1); turning further ones away until "
-                                        "some close")
+                         ActivityText::tr("Too many connections at once (from %1); turning further ones away until "
+                                          "some close")
                              .arg(QString::fromStdString(address)));
 }
 

@@ -1,4 +1,5 @@
 #include "transfer/http/http_request_handler.h"
+#include "transfer/translation.h"
 
 #include "transfer/file_intake.h"
 #include "transfer/http/file_sender.h"
@@ -100,7 +101,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
             m_exchange.send_error(404, QStringLiteral("File not found on disk"));
             return;
         }
-        emit handler.log_message(LogLevel::error, QStringLiteral("Error serving %1: %2").arg(name, opened.error()));
+        emit handler.log_message(LogLevel::error, ActivityText::tr("Error serving %1: %2").arg(name, opened.error()));
         m_exchange.send_error(500, QStringLiteral("Internal Server Error: %1").arg(opened.error()));
         return;
     }
@@ -143,7 +144,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
         range.kind == RangeDecision::Kind::partial ? QStringLiteral("Partial Content") : QStringLiteral("OK"), headers);
     handler.register_file_request(name, size);
     if (start == 0)
-        emit handler.log_message(LogLevel::info, QStringLiteral("Starting transfer: %1").arg(name));
+        emit handler.log_message(LogLevel::info, ActivityText::tr("Starting transfer: %1").arg(name));
 
     // Bytes count once the console has them, not when the system took them:
     // a send buffer of megabytes would otherwise count what a console that
@@ -168,11 +169,11 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
     };
     const auto fail = [&](const QString& failure) {
         release_lines();
-        emit handler.log_message(LogLevel::error, QStringLiteral("Error serving %1: %2").arg(name, failure));
+        emit handler.log_message(LogLevel::error, ActivityText::tr("Error serving %1: %2").arg(name, failure));
         emit handler.transfer_failed(name);
     };
     const auto stall_text = [&] {
-        return QStringLiteral("the client accepted no data for %1 s")
+        return ActivityText::tr("the client accepted no data for %1 s")
             .arg(double(m_exchange.stall_time().count()) / 1000.0);
     };
 
@@ -219,7 +220,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
 
         if (since_log >= DEBUG_LINE_BYTES) {
             held_lines.append(
-                QStringLiteral("Sending %1: %2 MB session...").arg(name).arg(double(sent) / 1048576.0, 0, 'f', 1));
+                ActivityText::tr("Sending %1: %2 MB session...").arg(name).arg(double(sent) / 1048576.0, 0, 'f', 1));
             since_log = 0;
         }
         const Clock::time_point now = Clock::now();
@@ -274,7 +275,7 @@ void DBIRequestHandler::send_file_content(const QString& name, const QString& pa
         {std::exchange(held_lines, {}), std::move(last), name, percent_of(totals.file_unique_bytes, size)});
     if (double(totals.file_unique_bytes) >= double(size) * 0.99) {
         emit handler.transfer_complete(name);
-        emit handler.log_message(LogLevel::success, QStringLiteral("Finished sending: %1").arg(name));
+        emit handler.log_message(LogLevel::success, ActivityText::tr("Finished sending: %1").arg(name));
     }
 }
 

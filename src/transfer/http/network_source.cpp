@@ -1,4 +1,5 @@
 #include "transfer/http/network_source.h"
+#include "transfer/translation.h"
 
 #include <QHostAddress>
 
@@ -20,10 +21,10 @@ bool reachable_address(const QString& address)
 QStringList server_started_lines(const QString& address, int port)
 {
     if (!reachable_address(address))
-        return {QStringLiteral("HTTP server listening on port %1, but this computer has no local network address: "
-                               "connect it to the console's network to serve")
+        return {ActivityText::tr("HTTP server listening on port %1, but this computer has no local network address: "
+                                 "connect it to the console's network to serve")
                     .arg(port)};
     return {
-        QStringLiteral("HTTP server running at %1").arg(server_url(address, port)),
-        QStringLiteral("In DBI's dbi.config, under [Network sources], add: %1").arg(dbi_config_line(address, port))};
+        ActivityText::tr("HTTP server running at %1").arg(server_url(address, port)),
+        ActivityText::tr("In DBI's dbi.config, under [Network sources], add: %1").arg(dbi_config_line(address, port))};
 }

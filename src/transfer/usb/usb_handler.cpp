@@ -1,5 +1,7 @@
 #include "transfer/usb/usb_handler.h"
 
+#include "transfer/translation.h"
+
 #include "transfer/usb/dbi_protocol.h"
 #include "transfer/usb/usb_libusb.h"
 
@@ -44,17 +46,17 @@ QString open_failure_text(UsbBackend::OpenStatus status, const QString& reason)
 {
     if (status == UsbBackend::OpenStatus::no_permission) {
 #ifdef Q_OS_WIN
-        return QStringLiteral("No permission to open the console's USB device; the console needs the WinUSB driver "
-                              "(install it for the device 057E:3000 with Zadig) (%1)")
+        return ActivityText::tr("No permission to open the console's USB device; the console needs the WinUSB driver "
+                                "(install it for the device 057E:3000 with Zadig) (%1)")
             .arg(reason);
 #else
-        return QStringLiteral("No permission to open the console's USB device; install the udev rule "
-                              "packaging/linux/70-corvane-switch.rules and replug the cable (%1)")
+        return ActivityText::tr("No permission to open the console's USB device; install the udev rule "
+                                "packaging/linux/70-corvane-switch.rules and replug the cable (%1)")
             .arg(reason);
 #endif
     }
-    return QStringLiteral("Cannot open the console, retrying: %1")
-        .arg(reason.isEmpty() ? QStringLiteral("unknown failure") : reason);
+    return ActivityText::tr("Cannot open the console, retrying: %1")
+        .arg(reason.isEmpty() ? ActivityText::tr("unknown failure") : reason);
 }
 
 int slice_ms(const QDeadlineTimer& deadline)
@@ -97,21 +99,21 @@ void USBHandler::run()
         is_running = false;
 
     try {
-        emit log_message(LogLevel::info, QStringLiteral("Starting USB handler..."));
+        emit log_message(LogLevel::info, ActivityText::tr("Starting USB handler..."));
         if (!connect_to_switch()) {
-            emit log_message(LogLevel::error, QStringLiteral("Failed to connect to Switch"));
+            emit log_message(LogLevel::error, ActivityText::tr("Failed to connect to Switch"));
         } else {
             poll_commands();
         }
     } catch (const std::exception& e) {
         emit log_message(LogLevel::error,
-                         QStringLiteral("Critical error in USB thread: %1").arg(QString::fromLocal8Bit(e.what())));
+                         ActivityText::tr("Critical error in USB thread: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (const UsbFailure& failure) {
-        emit log_message(LogLevel::error, QStringLiteral("Critical error in USB thread: %1").arg(failure.message));
+        emit log_message(LogLevel::error, ActivityText::tr("Critical error in USB thread: %1").arg(failure.message));
     } catch (const ProtocolFailure& failure) {
-        emit log_message(LogLevel::error, QStringLiteral("Critical error in USB thread: %1").arg(failure.message));
+        emit log_message(LogLevel::error, ActivityText::tr("Critical error in USB thread: %1").arg(failure.message));
     } catch (...) {
-        emit log_message(LogLevel::error, QStringLiteral("Critical error in USB thread: unknown failure"));
+        emit log_message(LogLevel::error, ActivityText::tr("Critical error in USB thread: unknown failure"));
     }
     is_running = false;
     // A reader stalled in slow storage is left to finish on its own.
@@ -148,7 +150,7 @@ bool USBHandler::connect_to_switch()
         }
         dev = std::move(opened.device);
         emit connection_changed(ConnectionStatus::CONNECTED);
-        emit log_message(LogLevel::success, QStringLiteral("Connected to Switch via USB"));
+        emit log_message(LogLevel::success, ActivityText::tr("Connected to Switch via USB"));
         return true;
     }
     emit connection_changed(ConnectionStatus::DISCONNECTED);
@@ -157,7 +159,7 @@ bool USBHandler::connect_to_switch()
 
 void USBHandler::poll_commands()
 {
-    emit log_message(LogLevel::info, QStringLiteral("Waiting for DBI commands..."));
+    emit log_message(LogLevel::info, ActivityText::tr("Waiting for DBI commands..."));
     while (is_running) {
         try {
             const std::size_t got = read_some(m_small_buffer.data(), HEADER_SIZE, NO_TIME_LIMIT);
@@ -184,12 +186,12 @@ void USBHandler::poll_commands()
                 continue;
             if (!is_running)
                 break;
-            emit log_message(LogLevel::warning, QStringLiteral("USB connection lost. Reconnecting..."));
+            emit log_message(LogLevel::warning, ActivityText::tr("USB connection lost. Reconnecting..."));
             emit connection_changed(ConnectionStatus::DISCONNECTED);
             if (!connect_to_switch())
                 break;
         } catch (const ProtocolFailure& failure) {
-            emit log_message(LogLevel::error, QStringLiteral("Command loop error: %1").arg(failure.message));
+            emit log_message(LogLevel::error, ActivityText::tr("Command loop error: %1").arg(failure.message));
             break;
         }
     }
@@ -198,14 +200,14 @@ void USBHandler::poll_commands()
 
 void USBHandler::process_exit_command()
 {
-    emit log_message(LogLevel::info, QStringLiteral("DBI requested exit."));
+    emit log_message(LogLevel::info, ActivityText::tr("DBI requested exit."));
     write_header(CMD_TYPE_RESPONSE, CMD_ID_EXIT, 0);
     emit all_transfers_complete();
 }
 
 void USBHandler::process_list_command()
 {
-    emit log_message(LogLevel::info, QStringLiteral("Sending list of %1 files...").arg(file_list.size()));
+    emit log_message(LogLevel::info, ActivityText::tr("Sending list of %n files...", nullptr, int(file_list.size())));
     const QByteArray payload = build_list_payload(file_list);
     write_header(CMD_TYPE_RESPONSE, CMD_ID_LIST, std::uint32_t(payload.size()));
     read_acknowledgement();
@@ -244,13 +246,13 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     read_acknowledgement();
 
     if (!known) {
-        emit log_message(LogLevel::error, QStringLiteral("Requested file not found in list: %1").arg(name));
+        emit log_message(LogLevel::error, ActivityText::tr("Requested file not found in list: %1").arg(name));
         return;
     }
 
     // The console re-reads a file's start when it restarts its selection.
     if (!is_data && request->range_offset == 0 && progress_tracker.requested_files.contains(name)) {
-        emit log_message(LogLevel::warning, QStringLiteral("Switch reset file selection."));
+        emit log_message(LogLevel::warning, ActivityText::tr("Switch reset file selection."));
         progress_tracker.reset();
         emit transfer_reset();
     }
@@ -264,7 +266,7 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
             current_transfer_file = name;
             current_file_size = progress_tracker.get_file_size(name);
             current_file_bytes_sent = 0;
-            emit log_message(LogLevel::info, QStringLiteral("Sending: %1").arg(name));
+            emit log_message(LogLevel::info, ActivityText::tr("Sending: %1").arg(name));
         }
     }
 
@@ -291,7 +293,7 @@ void USBHandler::process_file_range_command(std::uint32_t data_size)
     if (!progress_tracker.completed_files_set.contains(name) && double(total) >= double(current_file_size) * 0.99) {
         progress_tracker.completed_files_set.insert(name);
         emit transfer_complete(name);
-        emit log_message(LogLevel::success, QStringLiteral("Finished: %1").arg(name));
+        emit log_message(LogLevel::success, ActivityText::tr("Finished: %1").arg(name));
     }
 }
 
