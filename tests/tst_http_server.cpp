@@ -853,8 +853,8 @@ private slots:
             // A small window: the server's bytes wait in its own send queue.
             client.set_option(asio::socket_base::receive_buffer_size(4096));
             client.connect({asio::ip::make_address_v4("127.0.0.1"), session.port});
-            const QByteArray range = "Range: bytes=" + QByteArray::number(i * RANGE) + "-"
-                + QByteArray::number((i + 1) * RANGE - 1);
+            const QByteArray range
+                = "Range: bytes=" + QByteArray::number(i * RANGE) + "-" + QByteArray::number((i + 1) * RANGE - 1);
             const QByteArray request = get_request("/big.nsp", {range});
             asio::write(client, asio::buffer(request.constData(), std::size_t(request.size())));
             QByteArray got(16 * 1024, '\0');
@@ -863,9 +863,11 @@ private slots:
             client.set_option(asio::socket_base::linger(true, 0));
             client.close();
         }
-        const QByteArray last = split_response(
-            raw_exchange(session.port, get_request("/big.nsp", {"Range: bytes=" + QByteArray::number(16 * RANGE) + "-"})))
-                                    .body;
+        const QByteArray last
+            = split_response(
+                  raw_exchange(session.port,
+                               get_request("/big.nsp", {"Range: bytes=" + QByteArray::number(16 * RANGE) + "-"})))
+                  .body;
         QCOMPARE(last.size(), qint64(1024));
         QTRY_COMPARE(session.handler->active_requests(), 0);
         QTest::qWait(200);
@@ -898,9 +900,21 @@ private slots:
     }
 
     // A client that stops reading ends its download after the stall limit,
-    // which counts as a failed transfer, on every route of the file's bytes.
+    // which counts as a failed transfer: one that read a little first, and
+    // one with a tiny window that never reads, whose zero-window probes let a
+    // page through now and then and so would restart a mere send time limit.
+    void clientThatStopsReadingFailsTheDownload_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("reads 1 KiB, then nothing") << 16 * 1024 << 1024;
+        QTest::newRow("4 KiB window, reads nothing") << 4096 << 0;
+    }
+
     void clientThatStopsReadingFailsTheDownload()
     {
+        QFETCH(int, window);
+        QFETCH(int, reads);
         TestFiles files;
         files.add("big.nsp", 64 * 1048576, 3);
         HttpLimits limits;
@@ -908,10 +922,21 @@ private slots:
         RunningHttpSession session(files.list, limits);
         QVERIFY(session.port);
         {
-            SlowClient client(session.port);
-            client.send(get_request("/big.nsp"));
-            client.read(1024);
+            asio::io_context io;
+            tcp::socket client(io);
+            client.open(tcp::v4());
+            client.set_option(asio::socket_base::receive_buffer_size(window));
+            client.connect({asio::ip::make_address_v4("127.0.0.1"), session.port});
+            const QByteArray request = get_request("/big.nsp");
+            asio::write(client, asio::buffer(request.constData(), std::size_t(request.size())));
+            if (reads > 0) {
+                QByteArray some(reads, '\0');
+                asio::read(client, asio::buffer(some.data(), std::size_t(reads)));
+            }
+            QElapsedTimer timer;
+            timer.start();
             QVERIFY(session.recorder->wait_for("failed big.nsp", 10000));
+            QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         }
         QVERIFY(session.recorder->logs().contains(
             "log error Error serving big.nsp: the client accepted no data for 0.4 s"));
@@ -942,8 +967,7 @@ private slots:
             QCOMPARE(refused.header("Connection"), QByteArray("close"));
         }
         QCOMPARE(session.handler->active_connections(), HttpLimits::PER_ADDRESS);
-        const RawResponse other
-            = split_response(raw_exchange(session.port, get_request("/a.nsp"), 30000, "127.0.0.2"));
+        const RawResponse other = split_response(raw_exchange(session.port, get_request("/a.nsp"), 30000, "127.0.0.2"));
         QCOMPARE(other.status_line, QByteArray("HTTP/1.0 200 OK"));
         QVERIFY(other.body == content);
 
@@ -1013,7 +1037,10 @@ private:
     {
         return session.handler->update_progress("probe", 0, 0).requested_files;
     }
-    static qint64 DBIRequestHandlerPiece() { return 131072; }
+    static qint64 DBIRequestHandlerPiece()
+    {
+        return 131072;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHttpServer)

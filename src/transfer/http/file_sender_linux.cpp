@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -47,9 +49,6 @@ FileSender::Piece failed_piece(qint64 bytes)
     piece.bytes = bytes;
     if (errno == EPIPE || errno == ECONNRESET) {
         piece.status = FileSender::Status::peer_gone;
-    } else if (errno == EAGAIN) {
-        // The socket blocks with a send time limit: nothing moved for that long.
-        piece.status = FileSender::Status::stalled;
     } else {
         piece.status = FileSender::Status::failed;
         piece.error = QString::fromLocal8Bit(std::strerror(errno));
@@ -57,17 +56,68 @@ FileSender::Piece failed_piece(qint64 bytes)
     return piece;
 }
 
-// The kernel paths block in the kernel, as fast as the link allows, and give
-// up once the peer has accepted nothing for `stall`: the socket is made
-// blocking with that send time limit for the rest of its life.
-void block_with_limit(boost::asio::ip::tcp::socket& socket, std::chrono::milliseconds stall)
+using Clock = std::chrono::steady_clock;
+
+// Tells a peer that accepts nothing from one that is merely slow. The kernel
+// paths block in the kernel, as fast as the link allows, in slices of at most
+// a second (a send time limit on the socket, made blocking for the rest of its
+// life). After a slice that moved nothing, or a call that took a slice or
+// more, it asks what the peer has acknowledged: only that counts as progress.
+// Room in our own send buffer does not, nor does a send call's own limit,
+// which a trickle of a page now and then would restart for ever.
+class StallWatch
 {
-    boost::system::error_code ignored;
-    socket.non_blocking(false, ignored);
-    timeval limit{};
-    limit.tv_sec = time_t(stall.count() / 1000);
-    limit.tv_usec = suseconds_t(stall.count() % 1000 * 1000);
-    ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+public:
+    explicit StallWatch(std::chrono::milliseconds stall) : m_stall(stall) { }
+
+    void prepare(boost::asio::ip::tcp::socket& socket)
+    {
+        if (std::exchange(m_prepared, true))
+            return;
+        boost::system::error_code ignored;
+        socket.non_blocking(false, ignored);
+        const auto slice = std::chrono::duration_cast<std::chrono::microseconds>(std::min(m_stall, SLICE));
+        timeval limit{};
+        limit.tv_sec = time_t(slice.count() / 1000000);
+        limit.tv_usec = suseconds_t(slice.count() % 1000000);
+        ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        m_since = Clock::now();
+    }
+
+    // After a send call that began at `began` and left `written` bytes in all
+    // handed to the socket by this sender: whether the peer has now accepted
+    // nothing for the stall limit.
+    bool stalled(boost::asio::ip::tcp::socket& socket, qint64 written, Clock::time_point began, bool moved_nothing)
+    {
+        const Clock::time_point now = Clock::now();
+        if (!moved_nothing && now - began < SLICE / 2)
+            return false; // flowing: no need to ask
+        const Unacknowledged queue = unacknowledged(socket);
+        if (queue.gone)
+            return false; // the next call says how it ended
+        const qint64 acknowledged = written - queue.bytes;
+        if (acknowledged > m_acknowledged) {
+            m_acknowledged = acknowledged;
+            m_since = now;
+            return false;
+        }
+        return now - m_since >= m_stall;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds SLICE{1000};
+    const std::chrono::milliseconds m_stall;
+    bool m_prepared = false;
+    qint64 m_acknowledged = std::numeric_limits<qint64>::min();
+    Clock::time_point m_since{};
+};
+
+FileSender::Piece stalled_piece(qint64 bytes)
+{
+    FileSender::Piece piece;
+    piece.bytes = bytes;
+    piece.status = FileSender::Status::stalled;
+    return piece;
 }
 
 // Moves file pages to the socket through a pipe of our own, by reference:
@@ -80,7 +130,7 @@ class SpliceSender final : public FileSender
 public:
     SpliceSender(Descriptor file, qint64 size, std::chrono::milliseconds stall, Descriptor pipe_out, Descriptor pipe_in,
                  qint64 pipe_bytes)
-        : m_file(std::move(file)), m_size(size), m_stall(stall), m_pipe_out(std::move(pipe_out)),
+        : m_file(std::move(file)), m_size(size), m_watch(stall), m_pipe_out(std::move(pipe_out)),
           m_pipe_in(std::move(pipe_in)), m_pipe_bytes(pipe_bytes)
     { }
 
@@ -95,8 +145,7 @@ public:
     Piece send(boost::asio::ip::tcp::socket& socket, qint64 count) override
     {
         Piece piece;
-        if (!std::exchange(m_prepared, true))
-            block_with_limit(socket, m_stall);
+        m_watch.prepare(socket);
         const int out = socket.native_handle();
         while (piece.bytes < count) {
             if (m_in_pipe == 0) {
@@ -120,14 +169,21 @@ public:
                 m_unread -= n;
                 m_in_pipe = n;
             }
+            const Clock::time_point began = Clock::now();
             const ssize_t n
                 = ::splice(m_pipe_out.get(), nullptr, out, nullptr,
                            std::size_t(std::min(m_in_pipe, count - piece.bytes)), SPLICE_F_MOVE | SPLICE_F_MORE);
             if (n > 0) {
                 m_in_pipe -= n;
                 piece.bytes += n;
+                m_written += n;
+                if (m_watch.stalled(socket, m_written, began, false))
+                    return stalled_piece(piece.bytes);
             } else if (n < 0 && errno == EINTR) {
                 continue;
+            } else if (n < 0 && errno == EAGAIN) {
+                if (m_watch.stalled(socket, m_written, began, true))
+                    return stalled_piece(piece.bytes);
             } else {
                 if (n == 0)
                     errno = EPIPE;
@@ -140,14 +196,14 @@ public:
 private:
     Descriptor m_file;
     const qint64 m_size;
-    const std::chrono::milliseconds m_stall;
+    StallWatch m_watch;
     Descriptor m_pipe_out;
     Descriptor m_pipe_in;
     qint64 m_offset = 0;
     qint64 m_unread = 0; // of the range, not yet in the pipe
     qint64 m_pipe_bytes; // what the pipe holds at most
     qint64 m_in_pipe = 0;
-    bool m_prepared = false;
+    qint64 m_written = 0; // handed to the socket
 };
 
 // Where no pipe of a useful size can be had (descriptors or the user's pipe
@@ -156,7 +212,7 @@ class SendfileSender final : public FileSender
 {
 public:
     SendfileSender(Descriptor file, qint64 size, std::chrono::milliseconds stall)
-        : m_file(std::move(file)), m_size(size), m_stall(stall)
+        : m_file(std::move(file)), m_size(size), m_watch(stall)
     { }
 
     qint64 size() const override { return m_size; }
@@ -166,20 +222,26 @@ public:
     Piece send(boost::asio::ip::tcp::socket& socket, qint64 count) override
     {
         Piece piece;
-        if (!std::exchange(m_prepared, true))
-            block_with_limit(socket, m_stall);
+        m_watch.prepare(socket);
         const int out = socket.native_handle();
         while (piece.bytes < count) {
             off_t offset = off_t(m_offset);
+            const Clock::time_point began = Clock::now();
             const ssize_t n = ::sendfile(out, m_file.get(), &offset, std::size_t(count - piece.bytes));
             if (n > 0) {
                 m_offset += n;
                 piece.bytes += n;
+                m_written += n;
+                if (m_watch.stalled(socket, m_written, began, false))
+                    return stalled_piece(piece.bytes);
             } else if (n == 0) {
                 piece.status = Status::end_of_file;
                 return piece;
             } else if (errno == EINTR) {
                 continue;
+            } else if (errno == EAGAIN) {
+                if (m_watch.stalled(socket, m_written, began, true))
+                    return stalled_piece(piece.bytes);
             } else {
                 return failed_piece(piece.bytes);
             }
@@ -190,9 +252,9 @@ public:
 private:
     Descriptor m_file;
     const qint64 m_size;
-    const std::chrono::milliseconds m_stall;
+    StallWatch m_watch;
     qint64 m_offset = 0;
-    bool m_prepared = false;
+    qint64 m_written = 0; // handed to the socket
 };
 
 // The largest send buffer a socket may ask for; 0 when unknown.
