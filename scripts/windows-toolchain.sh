@@ -207,17 +207,19 @@ fi
 # libraries, as Debian has none of them built for Windows.
 # - No OpenGL, Vulkan, D-Bus, SQL, PrintSupport, Concurrent or Xml.
 # - No tablet events: Debian's source drops src/3rdparty/wintab, whose
-#   header the windows platform's tablet code includes (so does the Direct2D
-#   platform, which the programs do not use). Accessibility stays: Qt 6 talks
-#   UI Automation on Windows and uses nothing of the IAccessible2 files
-#   Debian drops too.
+#   header the windows platform's tablet code includes. Accessibility stays:
+#   Qt 6 talks UI Automation on Windows and uses nothing of the IAccessible2
+#   files Debian drops too.
+# - No Direct2D platform plugin (direct2d1_1), which the programs do not
+#   use; Direct2D itself stays on, as Qt 6.8.2's DirectWrite font code does
+#   not compile without it (an incomplete QCustomFontFileLoader).
 # - TLS through Windows' own Schannel, not OpenSSL.
 # Debian keeps the host Qt's CMake packages under the multiarch folder.
 qt_configure=(-prefix "$qt_prefix" -xplatform win32-g++ -qt-host-path /usr
     -release -shared -nomake examples -nomake tests
     -no-opengl -no-feature-vulkan -no-dbus
     -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml
-    -no-feature-tabletevent -no-feature-direct2d
+    -no-feature-tabletevent -no-feature-direct2d1_1
     -no-feature-gif -no-feature-jpeg
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz
     -schannel -no-openssl
