@@ -63,7 +63,10 @@ case "${1:-}" in
     ;;
 esac
 
-# From here on: inside the root, as root, the tree at /src.
+# From here on: inside the root, as root, the tree at /src. Bash reads a
+# script as it runs it; in braces the rest is read whole first, so a checkout
+# that changes this file during an hour's Qt build cannot derail the run.
+{
 step=$2
 offset=$3
 phase() { echo "== [$((offset + SECONDS)) s] $*"; }
@@ -84,7 +87,8 @@ if [ "$step" = packages ]; then
     # Qt and libusb are built from Debian's sources, which apt-get source
     # reads from a deb-src entry of the archive the root already uses.
     if [ ! -f /etc/apt/sources.list.d/corvane-deb-src.list ]; then
-        mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
+        mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
+        mirror=${mirror:-http://deb.debian.org/debian}
         echo "deb-src $mirror trixie main" >/etc/apt/sources.list.d/corvane-deb-src.list
         apt-get -o DPkg::Lock::Timeout=600 update -qq
     fi
@@ -333,3 +337,5 @@ if cmp -s "$cache/env.sh.new" "$cache/env.sh"; then
 else
     mv "$cache/env.sh.new" "$cache/env.sh"
 fi
+exit 0
+}
