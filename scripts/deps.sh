@@ -55,6 +55,18 @@ corvane_qt_latest_host_packages=(
 corvane_qt_latest_root_packages=(
     ccache
 )
+# What windows-toolchain.sh installs in that root: Debian's MinGW-w64
+# compilers with the posix thread model (the win32 one has no std::thread or
+# std::mutex), Wine to run what they build, NSIS for the installer, Xvfb for
+# a screen, the host Qt whose moc, rcc and uic a cross build of the same Qt
+# version runs, and what building Qt's and libusb's Debian sources takes.
+corvane_windows_toolchain_packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    wine wine64 fonts-wine nsis xvfb xauth
+    qt6-base-dev qt6-base-dev-tools
+    cmake ninja-build pkg-config make perl python3 dpkg-dev
+    libboost-dev nlohmann-json3-dev
+)
 
 corvane_install_missing() {
     local missing=()

@@ -14,72 +14,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree=$(pwd -P)
+source scripts/debian-root.sh
 
 if [ "${1:-}" != "--in-namespace" ]; then
-    cache=${CORVANE_QT_LATEST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/corvane}
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null 2>&1 || {
-            echo "error: making and entering the Debian 13 root needs root or sudo" >&2
-            exit 1
-        }
-        exec sudo env CORVANE_QT_LATEST_CACHE="$cache" CORVANE_DEBIAN_MIRROR="${CORVANE_DEBIAN_MIRROR:-}" \
-            "$tree/scripts/test-qt-latest.sh" "$@"
-    fi
-    source scripts/deps.sh
-    corvane_install_missing "${corvane_qt_latest_host_packages[@]}"
-    mkdir -p "$cache"
-    export CORVANE_QT_LATEST_CACHE=$cache
-    # One run at a time per root: a second one waits for the first.
-    exec 9>"$cache/trixie-root.lock"
-    if ! flock -n 9; then
-        echo "Another run is using $cache/trixie-root; waiting for it..."
-        flock -w 3600 9 || {
-            echo "error: $cache/trixie-root stayed locked for an hour" >&2
-            exit 1
-        }
-    fi
-    exec unshare --mount --propagation private -- "$tree/scripts/test-qt-latest.sh" --in-namespace "$@" </dev/null
+    corvane_debian_root_enter_namespace "$tree/scripts/test-qt-latest.sh" "$@"
 fi
 shift
 
 started=$SECONDS
 phase() { echo "== [$((SECONDS - started)) s] $*"; }
 
-root=$CORVANE_QT_LATEST_CACHE/trixie-root
-if [ ! -x "$root/usr/bin/apt-get" ]; then
-    # Made beside the final folder and moved into place only when complete,
-    # so an interrupted run leaves nothing that looks usable.
-    phase "Making the Debian 13 root in $root"
-    rm -rf "$root.partial"
-    mirror=()
-    [ -n "${CORVANE_DEBIAN_MIRROR:-}" ] && mirror=("$CORVANE_DEBIAN_MIRROR")
-    debootstrap --variant=minbase trixie "$root.partial" "${mirror[@]}" >"$CORVANE_QT_LATEST_CACHE/debootstrap.log" 2>&1 || {
-        tail -n 30 "$CORVANE_QT_LATEST_CACHE/debootstrap.log" >&2
-        echo "error: debootstrap failed (whole log: $CORVANE_QT_LATEST_CACHE/debootstrap.log)" >&2
-        exit 1
-    }
-    # No services start inside the root.
-    printf '#!/bin/sh\nexit 101\n' >"$root.partial/usr/sbin/policy-rc.d"
-    chmod 755 "$root.partial/usr/sbin/policy-rc.d"
-    mv "$root.partial" "$root"
-fi
-
+corvane_debian_root_make
 phase "Entering the root"
-mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
-mount --rbind /sys "$root/sys"
-mount -t tmpfs tmpfs "$root/tmp"
-mkdir -p "$root/src" "$root/ccache" "$CORVANE_QT_LATEST_CACHE/ccache"
-mount --bind "$tree" "$root/src"
-mount --bind "$CORVANE_QT_LATEST_CACHE/ccache" "$root/ccache"
-touch "$root/etc/resolv.conf"
-mount --bind -o ro /etc/resolv.conf "$root/etc/resolv.conf"
+corvane_debian_root_mount "$tree"
+corvane_debian_root_bind "$CORVANE_QT_LATEST_CACHE/ccache" /ccache
 
 # The package lists come from the tree's deps.sh, so a package added there
 # reaches this root too. The Windows cross compiler is left out: the sources
 # it checks do not depend on the Qt version, and test.sh compiles them.
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 CI=true DEBIAN_FRONTEND=noninteractive /bin/bash -euo pipefail -c '
+corvane_debian_root_chroot CI=true /bin/bash -euo pipefail -c '
     cd /src
     offset=$1
     shift
