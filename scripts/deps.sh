@@ -67,6 +67,13 @@ corvane_windows_toolchain_packages=(
     cmake ninja-build pkg-config make perl python3 dpkg-dev
     libboost-dev nlohmann-json3-dev
 )
+# What test-windows.sh needs in that root beside the toolchain: a compiler
+# cache, the icon maker, the zip, download and screenshot tools of its smoke
+# test, and fonts for the programs under Wine.
+corvane_windows_test_packages=(
+    ccache icoutils zip unzip curl imagemagick x11-apps
+    fonts-dejavu-core fonts-noto-color-emoji
+)
 
 corvane_install_missing() {
     local missing=()

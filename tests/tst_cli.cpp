@@ -2,6 +2,7 @@
 #include "cli/cli_session.h"
 #include "support/fake_console.h"
 #include "support/http_client.h"
+#include "support/process_control.h"
 #include "support/usb_session_recorder.h"
 #include "transfer/usb/dbi_protocol.h"
 
@@ -183,9 +184,10 @@ private slots:
         QCOMPARE(files->value("game.nsp"), d + "/x/game.nsp");
 
         // A key the console's list could not carry is left out and named.
-        write_preset(d, QStringLiteral(R"({"a\nb.nsp":"%1/single.xci","":"%1/single.xci","ok.xci":"%1/single.xci"})")
-                            .arg(d)
-                            .toUtf8());
+        write_preset(d,
+                     QStringLiteral(R"({"a\nb.nsp":"%1/single.xci","":"%1/single.xci","ok.xci":"%1/single.xci"})")
+                         .arg(d)
+                         .toUtf8());
         QList<LeftOut> left_out;
         files = collect_session_files({preset}, &left_out);
         QVERIFY(files);
@@ -498,7 +500,9 @@ private slots:
             QProcess cli;
             cli.start(QStringLiteral(CORVANE_CLI_PATH), args);
             if (!cli.waitForFinished(30000) || cli.exitCode() != status)
-                return QStringLiteral("status %1: %2").arg(cli.exitCode()).arg(QString::fromUtf8(cli.readAllStandardError()));
+                return QStringLiteral("status %1: %2")
+                    .arg(cli.exitCode())
+                    .arg(QString::fromUtf8(cli.readAllStandardError()));
             return QString::fromUtf8(cli.readAllStandardOutput());
         };
         const QString folder = tmp.filePath("a");
@@ -506,8 +510,8 @@ private slots:
         QCOMPARE(all.size(), 4);
         QVERIFY(all.contains(QFileInfo(folder + "/good.nsp").canonicalFilePath() + ": ok"));
         QVERIFY(all.contains(QFileInfo(folder + "/cut.nsp").canonicalFilePath() + ": Cut short: 146.0 B of 156.0 B"));
-        QVERIFY(all.contains(QFileInfo(folder + "/page.xci").canonicalFilePath()
-                             + ": Not an install file: an HTML page"));
+        QVERIFY(
+            all.contains(QFileInfo(folder + "/page.xci").canonicalFilePath() + ": Not an install file: an HTML page"));
         QCOMPARE(all.last(), QStringLiteral("Checked 3 files: 1 sound, 2 damaged"));
         QCOMPARE(run({"check", "--quiet", folder}, 1).count('\n'), 2);
         QCOMPARE(run({"check", "--quiet", folder + "/good.nsp"}, 0), QString());
@@ -561,6 +565,7 @@ private slots:
         }
 
         QProcess cli;
+        prepare_stoppable(cli);
         cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", path});
         QVERIFY(cli.waitForStarted());
         QString out;
@@ -570,7 +575,7 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(stop_process(cli));
         QVERIFY(cli.waitForFinished(10000));
         QVERIFY2(timer.elapsed() < 3000, "the worker must stop promptly");
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
@@ -588,6 +593,7 @@ private slots:
         const quint16 port = free_port();
 
         QProcess cli;
+        prepare_stoppable(cli);
 #ifdef Q_OS_LINUX
         // Started as many desktops start programs: a soft limit of 1,024
         // descriptors below a higher hard one, which the program raises.
@@ -637,7 +643,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Finished sending"),
                                  10000);
 
-        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(stop_process(cli));
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 0);
@@ -682,12 +688,13 @@ private slots:
         QVERIFY(make_raw_named_file(QFile::encodeName(tmp.path()) + "/d\xff.xci"));
 
         QProcess cli;
+        prepare_stoppable(cli);
         cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", tmp.path()});
         QVERIFY(cli.waitForStarted());
         QString out;
         QTRY_VERIFY_WITH_TIMEOUT(
             (out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
-        ::kill(pid_t(cli.processId()), SIGTERM);
+        QVERIFY(stop_process(cli));
         QVERIFY(cli.waitForFinished(10000));
         out += QString::fromUtf8(cli.readAllStandardOutput());
         const QStringList lines = out.split(QLatin1Char('\n'));

@@ -416,8 +416,12 @@ private slots:
         }
         QCOMPARE(read_file(blocker), QByteArray("x"));
 
+#ifndef Q_OS_UNIX
+        QSKIP("a folder's permissions stop nobody writing on Windows (only its access lists do)");
+#else
         if (::geteuid() == 0)
             QSKIP("a read-only folder does not stop root from writing");
+#endif
         QVERIFY(write_file(m_path, "{\"theme\": \"dark\"}"));
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         StdoutCapture out;

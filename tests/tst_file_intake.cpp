@@ -47,8 +47,10 @@ private slots:
         QCOMPARE(file_stem(QStringLiteral(".dbi")), QStringLiteral(".dbi"));
     }
 
+#ifdef Q_OS_UNIX
     // Only regular files (after following links) are taken in: opening a
     // FIFO blocks, and a device or a socket is no install file.
+    // (Unix only: Windows has no FIFOs, and its links need an administrator.)
     void onlyRegularFilesAreTakenIn()
     {
         QTemporaryDir tmp;
@@ -71,6 +73,7 @@ private slots:
             handed.append(QFileInfo(p).fileName());
         QCOMPARE(handed, QStringList{"real.nsp"});
     }
+#endif
 
     void walkTakesOwnEntriesFirstAndSkipsLinkedFolders()
     {
@@ -113,6 +116,8 @@ private slots:
         QCOMPARE(list.value("game.nsp"), canonical_path(found.at(qMax(xi, yi))));
     }
 
+#ifdef Q_OS_UNIX
+    // (Unix only: a folder's permissions do not stop listing it on Windows.)
     void walkSkipsUnlistableFolder()
     {
         if (geteuid() == 0)
@@ -127,6 +132,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         QVERIFY(found.first().endsWith("open/b.nsp"));
     }
+#endif
 
     void takeInStoresCanonicalPath()
     {
@@ -154,6 +160,9 @@ private slots:
     // A name holding a line feed splits in two in the console's list; a name
     // that is not UTF-8 cannot be named to it at all. Both stay out of the
     // queue with a warning that names them, whichever way they come in.
+#ifdef Q_OS_UNIX
+    // (Unix only: Windows holds names as UTF-16, never invalid, and forbids
+    // line feeds in them.)
     void unlistableNamesAreLeftOutWithTheirReason()
     {
         QTemporaryDir tmp;
@@ -195,6 +204,7 @@ private slots:
         QCOMPARE(scan.sizes.value(scan.files.first().path), 1);
         QCOMPARE(scan.sizes.value(root + "/gone.nsp"), -1);
     }
+#endif
 
     // U+FEFF at the start of a name is part of the name, not a byte-order
     // mark: such a file is found, and kept apart from its sibling without it.

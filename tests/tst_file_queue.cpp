@@ -656,6 +656,33 @@ private slots:
         QCOMPARE(log_lines(window()).filter("Looks damaged: late.nsp").size(), 0);
     }
 
+    // Many damaged files at once are named a few at a time, then counted, so
+    // the log never holds up the window; every row still has its sign.
+    void manyDamagedFilesAreCountedInTheLog()
+    {
+        window().file_manager->set_install_checker([](const QString&) {
+            InstallCheck check;
+            check.verdict = InstallCheck::Verdict::not_install_file;
+            check.found = QStringLiteral("zeros");
+            return check;
+        });
+        QStringList names;
+        for (int i = 0; i < 50; ++i)
+            names.append(QStringLiteral("g%1.nsp").arg(i, 2, 10, QLatin1Char('0')));
+        queue_games(names);
+        QTRY_VERIFY(window().file_manager->checks_idle());
+        const QStringList lines = log_lines(window());
+        const int named = int(lines.filter("Looks damaged: ").size());
+        QVERIFY2(named >= 20 && named <= 50, qPrintable(QString::number(named)));
+        int counted = 0;
+        for (const QString& line : lines.filter("more files look damaged")) {
+            const QString text = line.mid(line.indexOf(QLatin1Char(' '), 12) + 1);
+            counted += text.section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        QCOMPARE(named + counted, 50);
+        QCOMPARE(window().file_manager->damaged_count(window().file_manager->file_list), 50);
+    }
+
     // Checking tens of thousands of files leaves the table to the user: rows
     // filter and check meanwhile, and every damaged file is found once.
     void checksRunWhileTheUserWorksAtScale()

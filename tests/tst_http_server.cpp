@@ -25,6 +25,7 @@
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -981,6 +982,28 @@ private slots:
                  QStringLiteral("log warning Too many connections at once (from 127.0.0.1); turning further ones "
                                 "away until some close"));
     }
+
+#ifdef Q_OS_LINUX
+    // Where the process may hold few descriptors, fewer connections are
+    // served at once, four descriptors each, so the server never runs out of
+    // them and one beyond still gets its 503. (Unix only: Windows has no such
+    // limit.)
+    void descriptorLimitBoundsTheConnections()
+    {
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit low = saved;
+        low.rlim_cur = 200;
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        const ThreadingHTTPServer server("127.0.0.1", 0, [](HttpExchange&) {});
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+        QCOMPARE(server.limits().total, (200 - 64) / 4);
+        QCOMPARE(server.limits().per_address, HttpLimits::PER_ADDRESS);
+        const ThreadingHTTPServer roomy("127.0.0.1", 0, [](HttpExchange&) {});
+        QCOMPARE(roomy.limits().total,
+                 saved.rlim_cur >= 64 + 4 * 256 ? HttpLimits::TOTAL : int((saved.rlim_cur - 64) / 4));
+    }
+#endif
 
     // Real download tools against the server, checked by checksum.
     void realClients()

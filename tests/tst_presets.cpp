@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -97,9 +99,17 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(write_file(tmp.path() + "/a.nsp"));
         QVERIFY(write_file(tmp.path() + "/b.xci"));
-        QVERIFY(write_file(tmp.path() + "/line\nfeed.nsp"));
         QVERIFY(QDir().mkpath(tmp.path() + "/folder.nsp"));
+#ifdef Q_OS_UNIX
+        QVERIFY(write_file(tmp.path() + "/line\nfeed.nsp"));
         QCOMPARE(mkfifo(QFile::encodeName(tmp.path() + "/fifo.nsp").constData(), 0600), 0);
+#else
+        // Windows has no FIFOs (another folder stands in) and no line feeds
+        // in names.
+        if (json.contains("@L@"))
+            QSKIP("a file name cannot hold a line feed on Windows");
+        QVERIFY(QDir().mkpath(tmp.path() + "/fifo.nsp"));
+#endif
         const QList<std::pair<QString, QString>> places
             = {{"@A@", tmp.path() + "/a.nsp"},       {"@B@", tmp.path() + "/b.xci"},
                {"@M@", tmp.path() + "/missing.nsp"}, {"@D@", tmp.path() + "/folder.nsp"},
@@ -129,10 +139,16 @@ private slots:
     {
         QTemporaryDir tmp;
         QCOMPARE(read_preset(tmp.path() + "/gone.dbi").error(), QStringLiteral("gone.dbi: no such file"));
-        // A FIFO given as the preset itself must not block the reader.
+        // A FIFO given as the preset itself must not block the reader (Unix
+        // only: Windows has no FIFOs); a folder is no preset either.
+#ifdef Q_OS_UNIX
         QCOMPARE(mkfifo(QFile::encodeName(tmp.path() + "/pipe.dbi").constData(), 0600), 0);
         QCOMPARE(read_preset(tmp.path() + "/pipe.dbi").error(),
                  QStringLiteral("pipe.dbi: not a preset file (not a regular file)"));
+#endif
+        QVERIFY(QDir().mkpath(tmp.path() + "/folder.dbi"));
+        QCOMPARE(read_preset(tmp.path() + "/folder.dbi").error(),
+                 QStringLiteral("folder.dbi: not a preset file (not a regular file)"));
     }
 
     // A later entry of a name replaces the earlier one's path in its place;

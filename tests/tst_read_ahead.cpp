@@ -374,13 +374,17 @@ private slots:
         TestFiles files;
         const QByteArray content = files.add("a.nsp", 1000, 8);
         const QString fifo = files.path("pipe.nsp");
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+#endif
         for (const auto& source : {make_disk_file_source(), make_portable_file_source()}) {
             const auto refused = [&](const QString& path) {
                 auto opened = source->open(path, 0);
                 return opened ? QString() : opened.error();
             };
-            QCOMPARE(refused(fifo), QStringLiteral("not a regular file"));
+#ifdef Q_OS_UNIX
+            QCOMPARE(refused(fifo), QStringLiteral("not a regular file")); // (Windows has no FIFOs)
+#endif
             QCOMPARE(refused(files.dir.path()), QStringLiteral("not a regular file"));
             QCOMPARE(refused(files.path("missing.nsp")), QStringLiteral("No such file or directory"));
 

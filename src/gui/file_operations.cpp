@@ -32,6 +32,9 @@ FileManager::FileManager(MainWindow& window, const QString& dir)
     : main_window(window), presets_dir(dir), m_checks(std::make_unique<InstallCheckQueue>())
 {
     connect(m_checks.get(), &InstallCheckQueue::checked, this, &FileManager::show_checks);
+    m_damage_log_timer.setSingleShot(true);
+    m_damage_log_timer.setInterval(300);
+    connect(&m_damage_log_timer, &QTimer::timeout, this, &FileManager::log_damaged_files);
     // Only the last level is created: a missing base folder is not ours to make.
     if (!QFileInfo(presets_dir).isDir())
         QDir().mkdir(presets_dir);
@@ -236,25 +239,51 @@ void FileManager::check_files(const QList<std::pair<QString, QString>>& files)
 
 void FileManager::show_checks(const QList<CheckedFile>& results)
 {
+    QList<QueueModel::Problem> problems;
+    problems.reserve(results.size());
     for (const CheckedFile& result : results) {
         // A row that went, or now shows another file, learns nothing.
         if (file_list.value(result.name) != result.path)
             continue;
-        if (!result.check.damaged()) {
-            model().set_problem(result.name, result.path, QString());
-            continue;
-        }
-        const QString problem = result.check.problem_text();
-        model().set_problem(result.name, result.path, problem);
-        main_window.log(LogLevel::warning, QStringLiteral("Looks damaged: %1: %2").arg(result.name, problem));
+        problems.append({result.name, result.path, result.check});
+        if (result.check.damaged())
+            m_damaged_to_log.append({result.name, result.path});
     }
+    model().set_problems(problems);
+    if (!m_damaged_to_log.isEmpty() && !m_damage_log_timer.isActive())
+        m_damage_log_timer.start();
+}
+
+void FileManager::log_damaged_files()
+{
+    // One line per file, but a library of thousands of broken files is not
+    // written into the log line by line, which would hold up the window for
+    // seconds: a few at a time, then how many more there are.
+    constexpr int NAMED_AT_ONCE = 20;
+    const QList<std::pair<QString, QString>> found = std::exchange(m_damaged_to_log, {});
+    int named = 0;
+    int more = 0;
+    for (const auto& [name, path] : found) {
+        if (file_list.value(name) != path || !model().has_problem(path))
+            continue; // gone, or sound again, meanwhile
+        if (named < NAMED_AT_ONCE) {
+            main_window.log(LogLevel::warning, tr("Looks damaged: %1: %2").arg(name, model().problem(path)));
+            ++named;
+        } else {
+            ++more;
+        }
+    }
+    if (more > 0)
+        main_window.log(
+            LogLevel::warning,
+            tr("%n more files look damaged; each is marked with a warning sign in the queue", nullptr, more));
 }
 
 int FileManager::damaged_count(const FileList& files) const
 {
     int damaged = 0;
     for (const auto& [name, path] : files)
-        if (!model().problem(path).isEmpty())
+        if (model().has_problem(path))
             ++damaged;
     return damaged;
 }
@@ -272,7 +301,7 @@ void FileManager::forget_checks(const QSet<QString>& paths)
 
 bool FileManager::checks_idle() const
 {
-    return m_checks->idle();
+    return m_checks->idle() && m_damaged_to_log.isEmpty();
 }
 
 void FileManager::clear_file_list()

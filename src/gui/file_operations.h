@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -173,7 +174,10 @@ private:
     // Checks these (name, path) files anew, in the background.
     void check_files(const QList<std::pair<QString, QString>>& files);
     void show_checks(const QList<CheckedFile>& results);
+    void log_damaged_files();
     std::unique_ptr<InstallCheckQueue> m_checks;
+    QList<std::pair<QString, QString>> m_damaged_to_log; // name, path
+    QTimer m_damage_log_timer;
     // Reads a preset and prepares the table it makes, off the GUI thread.
     static void prepare_preset(const QString& path, const QueueSnapshot& was, PreparedIntake& prepared,
                                const std::stop_token& stop);

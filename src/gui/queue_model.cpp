@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 QString status_text(quint8 status)
@@ -84,24 +86,38 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (column == 1 && !m_problems.isEmpty())
-            return m_problems.value(row.path);
+            return problem(row.path);
         return {};
     default:
         return {};
     }
 }
 
-void QueueModel::set_problem(const QString& name, const QString& path, const QString& problem)
+void QueueModel::set_problems(const QList<Problem>& problems)
 {
-    if (problem.isEmpty() ? m_problems.remove(path) == 0 : m_problems.value(path) == problem)
-        return;
-    if (!problem.isEmpty())
-        m_problems.insert(path, problem);
-    const int row = m_table.find(name);
-    if (row >= 0 && m_table.at(row).path == path) {
-        const QModelIndex cell = index(row, 1);
-        emit dataChanged(cell, cell, {Qt::DecorationRole, Qt::ToolTipRole});
+    int first = m_table.size();
+    int last = -1;
+    for (const Problem& problem : problems) {
+        if (!problem.check.damaged()) {
+            if (m_problems.remove(problem.path) == 0)
+                continue;
+        } else {
+            m_problems.insert(problem.path, problem.check);
+        }
+        const int row = m_table.find(problem.name);
+        if (row >= 0 && m_table.at(row).path == problem.path) {
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
     }
+    if (last >= 0)
+        emit dataChanged(index(first, 1), index(last, 1), {Qt::DecorationRole, Qt::ToolTipRole});
+}
+
+QString QueueModel::problem(const QString& path) const
+{
+    const auto found = m_problems.constFind(path);
+    return found == m_problems.constEnd() ? QString() : found->problem_text();
 }
 
 void QueueModel::forget_problems(const QSet<QString>& paths)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/install_check.h"
 #include "transfer/queue_table.h"
 
 #include <QAbstractTableModel>
@@ -56,11 +57,20 @@ public:
 
     void remove_rows(const std::vector<int>& rows);
 
-    // What is wrong with the file at `path` (empty: nothing), shown by every
-    // row of that path as a warning sign in its Filename cell with the words
-    // as the tool tip. Kept across rebuilds of the rows.
-    void set_problem(const QString& name, const QString& path, const QString& problem);
-    QString problem(const QString& path) const { return m_problems.value(path); }
+    // What the header check found of the files (by path), shown by every row
+    // of a damaged one as a warning sign in its Filename cell with the words
+    // as the tool tip, made when shown so they follow the language. Kept
+    // across rebuilds of the rows. One change for the view per call.
+    struct Problem
+    {
+        QString name; // the row that shows it now
+        QString path;
+        InstallCheck check;
+    };
+    void set_problems(const QList<Problem>& problems);
+    // What is wrong with the file at `path`, in words; empty when nothing is known to be.
+    QString problem(const QString& path) const;
+    bool has_problem(const QString& path) const { return m_problems.contains(path); }
     void forget_problems(const QSet<QString>& paths);
 
 signals:
@@ -71,5 +81,5 @@ private:
     void rows_changed(int first, int last, int first_column, int last_column);
 
     QueueTable m_table;
-    QHash<QString, QString> m_problems; // path to what is wrong with the file
+    QHash<QString, InstallCheck> m_problems; // path to what is wrong with the file
 };

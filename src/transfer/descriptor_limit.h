@@ -8,3 +8,6 @@
 // system has such limits; does nothing elsewhere. Returns the soft limit in
 // force afterwards, or -1 where there is none to tell.
 long raise_descriptor_limit();
+
+// The soft limit on open descriptors in force, or -1 where there is none.
+long descriptor_limit();

@@ -6,6 +6,14 @@
 #include <sys/syslimits.h>
 #endif
 
+long descriptor_limit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -1;
+    return long(limit.rlim_cur);
+}
+
 long raise_descriptor_limit()
 {
     rlimit limit{};

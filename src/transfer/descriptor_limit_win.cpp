@@ -5,3 +5,8 @@ long raise_descriptor_limit()
 {
     return -1;
 }
+
+long descriptor_limit()
+{
+    return -1;
+}

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <type_traits>
 
 QString file_extension(const QString& path)
 {
@@ -85,11 +84,13 @@ namespace {
 // folder is read directly: Qt leaves names that are not valid UTF-8 out of
 // its listing (and from Qt 6.8 on ends the whole listing at the first one),
 // so such names are found here and go to `left_out` when they are worth a
-// word: an install file, or a folder whose files go unseen.
+// word: an install file, or a folder whose files go unseen. Windows holds
+// names as UTF-16, which every name decodes from, so Qt lists them all there.
 QFileInfoList list_entries(const QString& folder, QList<LeftOut>* left_out)
 {
+#ifndef Q_OS_WIN
     namespace fs = std::filesystem;
-    if constexpr (std::is_same_v<fs::path::value_type, char>) {
+    {
         QFileInfoList entries;
         const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
         std::error_code error;
@@ -111,11 +112,12 @@ QFileInfoList list_entries(const QString& folder, QList<LeftOut>* left_out)
             entries.append(QFileInfo(prefix + name));
         }
         return entries;
-    } else {
-        (void)left_out;
-        return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                          QDir::NoSort);
     }
+#else
+    (void)left_out;
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::NoSort);
+#endif
 }
 
 void walk_into(const QString& folder, QStringList& out, QList<LeftOut>* left_out, const std::stop_token& stop)

@@ -30,9 +30,11 @@ std::pair<int, int> position_of(const QByteArray& bytes, std::size_t offset)
 // The library's own builder with a depth callback scans the parent's members
 // after every closing bracket (quadratic in a list of objects), and its
 // ordered objects look a key up by walking the members (quadratic in a large
-// object); here each open object keeps an index of its keys instead. A key
-// given twice keeps its first place and takes the last value, as the library
-// does.
+// object, and copies every member whenever the object grows, as its
+// members' keys are const); here each open object gathers its members in a
+// list of its own with an index of their keys' hashes, and becomes the
+// library's object in one step when it closes. A key given twice keeps its
+// first place and takes the last value, as the library does.
 class Builder final
 {
 public:
@@ -56,11 +58,17 @@ public:
     bool key(string_t& key)
     {
         Open& object = m_stack.back();
-        auto& members = static_cast<Members&>(object.value->get_ref<ordered_json::object_t&>());
-        const auto [at, added] = object.keys.try_emplace(key, members.size());
-        if (added)
-            members.emplace_back(std::move(key), nullptr);
-        m_slot = &members[at->second].second;
+        const std::size_t hash = std::hash<std::string>{}(key);
+        const auto [first, last] = object.index.equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            if (object.members[it->second].first == key) {
+                m_slot = &object.members[it->second].second;
+                return true;
+            }
+        }
+        object.index.emplace(hash, object.members.size());
+        object.members.emplace_back(std::move(key), nullptr);
+        m_slot = &object.members.back().second;
         return true;
     }
     bool end_object() { return close(); }
@@ -81,7 +89,9 @@ private:
     struct Open
     {
         ordered_json* value;
-        std::unordered_map<std::string, std::size_t> keys; // objects only
+        // Objects only: the members so far, and where each key's hash is.
+        std::vector<std::pair<std::string, ordered_json>> members;
+        std::unordered_multimap<std::size_t, std::size_t> index;
     };
 
     // Where the next value goes: the root, the next element of the open
@@ -114,12 +124,19 @@ private:
         }
         ordered_json* const slot = target();
         *slot = std::move(empty);
-        m_stack.push_back({slot, {}});
+        m_stack.push_back({slot, {}, {}});
         return true;
     }
 
     bool close()
     {
+        Open& open = m_stack.back();
+        if (open.value->is_object()) {
+            auto& members = static_cast<Members&>(open.value->get_ref<ordered_json::object_t&>());
+            members.reserve(open.members.size());
+            for (auto& [key, value] : open.members)
+                members.emplace_back(std::move(key), std::move(value));
+        }
         m_stack.pop_back();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "transfer/http/http_server.h"
 
+#include "transfer/descriptor_limit.h"
 #include "transfer/http/file_sender.h"
 #include "transfer/http/http_rules.h"
 #include "transfer/http/socket_wait.h"
@@ -59,6 +60,24 @@ struct ThreadingHTTPServer::Connections
 };
 
 namespace {
+
+// A download holds four descriptors (its socket, its file and the two ends of
+// its pipe). Where the process may hold only so many, as under a desktop's
+// usual 1,024, fewer connections are served at once, so that one beyond the
+// limit still gets its 503 instead of running the server out of
+// descriptors; a margin stays for everything else the program holds.
+HttpLimits within_descriptors(HttpLimits limits)
+{
+    constexpr long PER_CONNECTION = 4;
+    constexpr long MARGIN = 64;
+    const long available = descriptor_limit();
+    if (available > 0) {
+        const long fit = std::max<long>(PER_CONNECTION, (available - MARGIN) / PER_CONNECTION);
+        limits.total = int(std::min<long>(limits.total, fit));
+        limits.per_address = std::min(limits.per_address, limits.total);
+    }
+    return limits;
+}
 
 std::string text(const QString& s)
 {
@@ -260,8 +279,9 @@ void HttpExchange::send_error(int code, const QString& message, const HeaderList
 
 ThreadingHTTPServer::ThreadingHTTPServer(const std::string& address, quint16 port, RequestHandler handler,
                                          HttpLimits limits, RefusalHandler on_refused)
-    : m_io(std::make_shared<asio::io_context>(1)), m_acceptor(*m_io), m_handler(std::move(handler)), m_limits(limits),
-      m_on_refused(std::move(on_refused)), m_connections(std::make_shared<Connections>())
+    : m_io(std::make_shared<asio::io_context>(1)), m_acceptor(*m_io), m_handler(std::move(handler)),
+      m_limits(within_descriptors(limits)), m_on_refused(std::move(on_refused)),
+      m_connections(std::make_shared<Connections>())
 {
     ignore_broken_pipes();
     boost::system::error_code ec;

@@ -110,6 +110,9 @@ public:
     ThreadingHTTPServer& operator=(const ThreadingHTTPServer&) = delete;
 
     quint16 port() const { return m_port; }
+    // The limits in force: those given, with fewer connections in all where
+    // the process may hold too few descriptors for them.
+    const HttpLimits& limits() const { return m_limits; }
 
     // Accepts connections until shutdown(); returns at once when shutdown()
     // came first.

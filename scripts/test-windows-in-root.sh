@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The part of test-windows.sh that runs inside the Debian 13 root, with the
+# tree at /src and the Windows toolchain at /opt/corvane-windows:
+#   test-windows-in-root.sh OFFSET [CTEST ARGS...]
+set -euo pipefail
+cd /src
+# Bash reads a script as it runs it; in braces the rest is read whole first,
+# so a checkout during the run cannot derail it.
+{
+offset=$1
+shift
+phase() { echo "== [$((offset + SECONDS)) s] $*"; }
+source scripts/deps.sh
+source /opt/corvane-windows/env.sh
+
+phase "Installing what is missing in the root"
+dpkg --configure -a
+corvane_install_missing "${corvane_windows_test_packages[@]}" >/var/log/corvane-windows-test-install.log 2>&1 || {
+    tail -n 40 /var/log/corvane-windows-test-install.log >&2
+    echo "error: installing the Windows test packages in the root failed" >&2
+    exit 1
+}
+
+phase "Building both programs and the tests for Windows, $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+export CCACHE_DIR=/ccache CCACHE_MAXSIZE=2G
+ccache --zero-stats >/dev/null
+build=build-windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=/src/cmake/toolchain-mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCORVANE_WERROR=ON \
+    -DCORVANE_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine >/dev/null
+cmake --build "$build" -j "$(nproc)"
+ccache --show-stats | grep -m 2 -E "^  (Hits|Misses):" || true
+
+# A Wine prefix of this run's own, in the root's /tmp (a tmpfs made for the
+# run), so no state of an earlier run is carried over. Wine keeps Unix
+# variables whose names begin with QT_ from Windows programs: the ones the
+# tests need go into the prefix's environment.
+phase "Making a Wine prefix"
+export WINEPREFIX=/tmp/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i >/dev/null 2>&1
+wine_env() {
+    wine reg add 'HKCU\Environment' /v "$1" /d "$2" /f >/dev/null 2>&1
+}
+wine_env QT_QPA_FONTDIR 'Z:\usr\share\fonts\truetype\dejavu'
+
+phase "Running the tests under Wine"
+wine_env QT_QPA_PLATFORM 'offscreen:configfile=offscreen_desktop.json'
+wineserver -w
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
+wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1
+wineserver -w
+exit 0
+}
