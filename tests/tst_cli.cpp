@@ -25,6 +25,13 @@
 
 namespace {
 
+// The program, built beside the tests' folder (a path the tests' own system
+// can read, also when they run under Wine).
+QString cli_program()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../corvane-cli");
+}
+
 const QDateTime FIXED_TIME(QDate(2026, 12, 15), QTime(14, 2, 11));
 
 USBHandler::Timing fast_timing()
@@ -474,7 +481,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, stderr_text);
         QProcess cli;
-        cli.start(QStringLiteral(CORVANE_CLI_PATH), args);
+        cli.start(cli_program(), args);
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), status);
@@ -498,7 +505,7 @@ private slots:
 
         const auto run = [&](const QStringList& args, int status) {
             QProcess cli;
-            cli.start(QStringLiteral(CORVANE_CLI_PATH), args);
+            cli.start(cli_program(), args);
             if (!cli.waitForFinished(30000) || cli.exitCode() != status)
                 return QStringLiteral("status %1: %2")
                     .arg(cli.exitCode())
@@ -523,7 +530,7 @@ private slots:
     void processHelpAndVersion()
     {
         QProcess cli;
-        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"--help"});
+        cli.start(cli_program(), {"--help"});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 0);
         const QString help = QString::fromUtf8(cli.readAllStandardOutput());
@@ -531,7 +538,7 @@ private slots:
         QVERIFY(help.contains("corvane-cli http [--port N] PATH..."));
         QVERIFY(help.contains("Exit status:"));
 
-        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"--version"});
+        cli.start(cli_program(), {"--version"});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(cli.readAllStandardOutput(), QByteArray("corvane-cli " CORVANE_VERSION "\n"));
@@ -566,7 +573,7 @@ private slots:
 
         QProcess cli;
         prepare_stoppable(cli);
-        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", path});
+        cli.start(cli_program(), {"usb", path});
         QVERIFY(cli.waitForStarted());
         QString out;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -609,7 +616,7 @@ private slots:
             }
         });
 #endif
-        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"http", "--port", QString::number(port), tmp.path()});
+        cli.start(cli_program(), {"http", "--port", QString::number(port), tmp.path()});
         QVERIFY(cli.waitForStarted());
         QString out;
         QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("dbi.config")
@@ -668,7 +675,7 @@ private slots:
         QVERIFY(taken.listen(QHostAddress::Any));
 
         QProcess cli;
-        cli.start(QStringLiteral(CORVANE_CLI_PATH),
+        cli.start(cli_program(),
                   {"http", "--port", QString::number(taken.serverPort()), tmp.path()});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
@@ -689,7 +696,7 @@ private slots:
 
         QProcess cli;
         prepare_stoppable(cli);
-        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", tmp.path()});
+        cli.start(cli_program(), {"usb", tmp.path()});
         QVERIFY(cli.waitForStarted());
         QString out;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -711,7 +718,7 @@ private slots:
         // Nothing else to serve: the warning still comes, then the usual refusal.
         QTemporaryDir only_bad;
         write_file(only_bad.filePath("x\ny.nsp"), "x");
-        cli.start(QStringLiteral(CORVANE_CLI_PATH), {"usb", only_bad.path()});
+        cli.start(cli_program(), {"usb", only_bad.path()});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 2);
         QVERIFY(QString::fromUtf8(cli.readAllStandardOutput()).contains("Left out of the queue"));

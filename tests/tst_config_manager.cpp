@@ -146,7 +146,7 @@ private slots:
             QVERIFY(config.save());
         }
         const QByteArray bytes = read_file(m_path);
-        QVERIFY2(bytes.contains("\"last_folder_directory\": \"" + written + "\",\n"), bytes.constData());
+        QVERIFY2(bytes.contains(platform_text("\"last_folder_directory\": \"" + written + "\",\n")), bytes.constData());
         for (const char c : bytes)
             QVERIFY2(static_cast<unsigned char>(c) < 0x80, "the file must be pure ASCII");
 

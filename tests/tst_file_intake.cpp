@@ -134,6 +134,9 @@ private slots:
     }
 #endif
 
+#ifdef Q_OS_UNIX
+    // (Unix only: a link made by Qt on Windows is a shortcut, which the file
+    // system does not follow.)
     void takeInStoresCanonicalPath()
     {
         QTemporaryDir tmp;
@@ -143,6 +146,7 @@ private slots:
         take_in(list, tmp.path() + "/via/../via/a.nsp");
         QCOMPARE(list.value("a.nsp"), QFileInfo(tmp.path() + "/real/a.nsp").canonicalFilePath());
     }
+#endif
 
     void collectPathsSkipsWhatIsNotAFile()
     {

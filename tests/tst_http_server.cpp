@@ -180,7 +180,10 @@ private slots:
         TestFiles files;
         files.add("My Game.nsp", 1536, 1);
         files.add("A&B.nsp", 10, 2);
-        files.add("x<y>.xci", 0, 3);
+        // A name no Windows file may have, as a preset's key can give it.
+        files.add("xy.xci", 0, 3);
+        files.list.remove("xy.xci");
+        files.list.insert("x<y>.xci", files.path("xy.xci"));
         files.add(QString::fromUtf8("Été.nsz"), 2 * 1048576 + 1048576 / 2, 4);
         files.add("b.nsp", 1, 5);
         files.add("B.nsp", 2, 6);
@@ -686,7 +689,9 @@ private slots:
         QCoreApplication::processEvents();
         QTRY_COMPARE(rec.logs().size(), 1);
         QVERIFY2(rec.logs().first().startsWith("log error HTTP Server crashed: "), qPrintable(rec.logs().first()));
-        QVERIFY(rec.logs().first().contains("in use"));
+        // Winsock says it in its own words, with its own number.
+        QVERIFY2(rec.logs().first().contains("in use") || rec.logs().first().contains("10048"),
+                 qPrintable(rec.logs().first()));
         QVERIFY(!rec.events.contains("started"));
         QElapsedTimer t;
         t.start();
@@ -835,6 +840,9 @@ private slots:
     }
 #endif
 
+#ifdef Q_OS_LINUX
+    // (Linux only: other systems do not say what a socket still holds
+    // unacknowledged, so there what was handed over counts.)
     // Bytes count once the client has them. Sixteen ranges whose client read
     // a little and then reset add up to what reached it, not to what the
     // server handed to its socket, and with one more small range the file is
@@ -879,6 +887,7 @@ private slots:
         // A reset is the client going away: nothing to report as an error.
         QVERIFY(session.recorder->logs().filter("Error").isEmpty());
     }
+#endif
 
     // A client that connects and never finishes its request is closed after
     // the time limit, without a reply.
@@ -1005,6 +1014,9 @@ private slots:
     }
 #endif
 
+#ifdef Q_OS_UNIX
+    // (Unix only: the download tools are the system's own programs; under
+    // Windows the packaged program meets curl in test-windows.sh instead.)
     // Real download tools against the server, checked by checksum.
     void realClients()
     {
@@ -1054,6 +1066,7 @@ private slots:
         QCOMPARE(session.handler->update_progress("My Game.nsp", 0, 0).file_unique_bytes, size);
         QVERIFY(session.recorder->wait_for("complete My Game.nsp"));
     }
+#endif
 
 private:
     static int handler_requested(RunningHttpSession& session)

@@ -251,6 +251,12 @@ private slots:
                                       << "!";
         QTest::newRow("a drive letter") << "C:p.dbi"
                                         << "!";
+#ifdef Q_OS_WIN
+        QTest::newRow("a place on a drive") << "C:/Users/u/p.dbi"
+                                            << "C:/Users/u/p.dbi";
+        QTest::newRow("a drive letter, back-slash") << "D:p\\x.dbi"
+                                                    << "!";
+#endif
         QTest::newRow("dot dot alone") << ".."
                                        << "!";
     }

@@ -352,6 +352,9 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QCOMPARE(file.write(after), after.size());
         } else if (change == QLatin1String("replace")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows refuses to replace a file that is open, and the reader holds it open between ranges");
+#endif
             after = pattern_bytes(before.size(), 3);
             QVERIFY(write_file(path + ".new", after));
             QVERIFY(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()) == 0);

@@ -506,12 +506,22 @@ private slots:
         QTest::newRow("configuration fails")
             << int(UsbBackend::OpenStatus::failed)
             << log_line("error", QStringLiteral("Cannot open the console, retrying: set configuration: busy"));
+        // Each system says what its user has to do.
+#ifdef Q_OS_WIN
+        QTest::newRow("no permission")
+            << int(UsbBackend::OpenStatus::no_permission)
+            << log_line("error",
+                        QStringLiteral("No permission to open the console's USB device; the console needs the WinUSB "
+                                       "driver (install it for the device 057E:3000 with Zadig) (set configuration: "
+                                       "busy)"));
+#else
         QTest::newRow("no permission")
             << int(UsbBackend::OpenStatus::no_permission)
             << log_line("error",
                         QStringLiteral("No permission to open the console's USB device; install the udev "
                                        "rule packaging/linux/70-corvane-switch.rules and replug the "
                                        "cable (set configuration: busy)"));
+#endif
     }
 
     void consoleThatCannotBeOpenedIsRetried()
@@ -675,8 +685,12 @@ private slots:
         FakeConsole& console = session.console;
         console.file_range(A, 0, 0x4000);
 
-        if (change == QLatin1String("delete"))
+        if (change == QLatin1String("delete")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows refuses to delete a file that is open, and the worker holds it open between ranges");
+#endif
             QVERIFY(QFile::remove(files.path(A)));
+        }
         else if (change == QLatin1String("shrink"))
             QVERIFY(QFile::resize(files.path(A), 250'000));
         const auto reply = console.file_range(A, offset, 200'000, expectData);

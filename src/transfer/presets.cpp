@@ -203,9 +203,12 @@ QList<PresetListing> list_presets(const QString& dir)
 
 Result<QString> preset_save_path(const QString& presets_dir, const QString& chosen)
 {
-    if (QDir::isAbsolutePath(chosen))
-        return chosen;
+    // "C:p.dbi" names p.dbi in drive C's current folder, wherever that is:
+    // Windows counts it as absolute, but it is no place the user chose.
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    static const QRegularExpression drive_relative(QStringLiteral("^[A-Za-z]:(?![/\\\\])"));
+    if (QDir::isAbsolutePath(chosen) && !drive_relative.match(chosen).hasMatch())
+        return chosen;
     if (chosen.isEmpty() || chosen.contains(QLatin1Char('/')) || chosen.contains(QLatin1Char('\\'))
         || chosen == QLatin1String(".") || chosen == QLatin1String("..") || drive.match(chosen).hasMatch())
         return Result<QString>::failure(
