@@ -1,6 +1,8 @@
-# Makes and enters the Debian 13 (trixie) root that test-qt-latest.sh and
-# windows-toolchain.sh work in. Sourced by them, not run: the root is made
-# once with debootstrap in a cache folder outside the tree and shared.
+# Makes and enters a Debian root: Debian 13 (trixie), which test-qt-latest.sh
+# and windows-toolchain.sh work in, unless the sourcing script chooses
+# another suite first (test-install-clean.sh takes Debian 12, bookworm).
+# Sourced, not run: a root is made once with debootstrap in a cache folder
+# outside the tree and shared.
 #
 # A script that sources this runs twice. Outside, it gets root (sudo when
 # needed), installs debootstrap, takes its locks and re-runs itself with
@@ -14,7 +16,10 @@
 #   CORVANE_DEBIAN_MIRROR    the archive debootstrap reads (default: its own)
 
 corvane_debian_root_cache=${CORVANE_QT_LATEST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/corvane}
-corvane_debian_root=$corvane_debian_root_cache/trixie-root
+# The suite of the root; a script may choose another (bookworm) before
+# sourcing this.
+corvane_debian_suite=${corvane_debian_suite:-trixie}
+corvane_debian_root=$corvane_debian_root_cache/$corvane_debian_suite-root
 # Names of further variables that the sourcing script needs kept across sudo.
 corvane_debian_root_keep_env=()
 
@@ -24,7 +29,7 @@ corvane_debian_root_keep_env=()
 corvane_debian_root_become_root() {
     [ "$(id -u)" -eq 0 ] && return 0
     command -v sudo >/dev/null 2>&1 || {
-        echo "error: making and entering the Debian 13 root needs root or sudo" >&2
+        echo "error: making and entering the Debian root needs root or sudo" >&2
         exit 1
     }
     local keep=(CORVANE_QT_LATEST_CACHE="$corvane_debian_root_cache"
@@ -71,14 +76,14 @@ corvane_debian_root_enter_namespace() {
 corvane_debian_root_make() {
     local root=$corvane_debian_root
     [ -x "$root/usr/bin/apt-get" ] && return 0
-    phase "Making the Debian 13 root in $root"
+    phase "Making the Debian $corvane_debian_suite root in $root"
     rm -rf "$root.partial"
     local mirror=()
     [ -n "${CORVANE_DEBIAN_MIRROR:-}" ] && mirror=("$CORVANE_DEBIAN_MIRROR")
-    debootstrap --variant=minbase trixie "$root.partial" "${mirror[@]}" \
-        >"$corvane_debian_root_cache/debootstrap.log" 2>&1 || {
-        tail -n 30 "$corvane_debian_root_cache/debootstrap.log" >&2
-        echo "error: debootstrap failed (whole log: $corvane_debian_root_cache/debootstrap.log)" >&2
+    local log=$corvane_debian_root_cache/debootstrap-$corvane_debian_suite.log
+    debootstrap --variant=minbase "$corvane_debian_suite" "$root.partial" "${mirror[@]}" >"$log" 2>&1 || {
+        tail -n 30 "$log" >&2
+        echo "error: debootstrap failed (whole log: $log)" >&2
         exit 1
     }
     # No services start inside the root.

@@ -47,8 +47,19 @@ wine_env QT_QPA_FONTDIR 'Z:\usr\share\fonts\truetype\dejavu'
 phase "Running the tests under Wine"
 wine_env QT_QPA_PLATFORM 'offscreen:configfile=offscreen_desktop.json'
 wineserver -w
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
-wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1
-wineserver -w
+# One Wine server with its services for the whole run, started here: a test
+# that started them would leave them holding its output open.
+wineserver -p
+wineboot >/dev/null 2>&1
+status=0
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@") || status=$?
+wineserver -k || true
+
+phase "Making the portable zip and the installer"
+scripts/package-windows-in-root.sh "$build"
+
+phase "Trying the zip as a user would, under Wine"
+scripts/smoke-windows-in-root.sh "$build"
+[ "$status" -eq 0 ] || { echo "error: tests failed under Wine" >&2; exit "$status"; }
 exit 0
 }

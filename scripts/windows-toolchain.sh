@@ -31,6 +31,17 @@ tree=$(pwd -P)
 source scripts/debian-root.sh
 
 case "${1:-}" in
+--check)
+    # Whether a toolchain was built before and is kept (quick, without the
+    # root): Qt and libusb for Windows, each with its record, and env.sh. A
+    # full run still checks the records against the root's versions.
+    cache=$corvane_debian_root_cache/windows
+    for prefix in "$cache"/qt-*-mingw-x64 "$cache"/libusb-*-mingw-x64; do
+        [ -f "$prefix/corvane-toolchain.txt" ] || exit 1
+    done
+    [ -f "$cache/env.sh" ] && [ -x "$corvane_debian_root/usr/bin/wine" ]
+    exit
+    ;;
 "")
     corvane_debian_root_become_root "$tree/scripts/windows-toolchain.sh"
     # One run at a time builds the toolchain; a second one waits and then
@@ -58,7 +69,7 @@ case "${1:-}" in
     ;;
 --in-root) ;;
 *)
-    echo "usage: scripts/windows-toolchain.sh" >&2
+    echo "usage: scripts/windows-toolchain.sh [--check]" >&2
     exit 2
     ;;
 esac

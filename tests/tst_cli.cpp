@@ -25,6 +25,12 @@
 
 namespace {
 
+// A program's output as text; Windows ends its lines with CR LF.
+QString text_of(const QByteArray& output)
+{
+    return QString::fromUtf8(output).remove(QLatin1Char('\r'));
+}
+
 // The program, built beside the tests' folder (a path the tests' own system
 // can read, also when they run under Wine).
 QString cli_program()
@@ -485,7 +491,7 @@ private slots:
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), status);
-        QVERIFY2(QString::fromUtf8(cli.readAllStandardError()).contains(stderr_text), qPrintable(stderr_text));
+        QVERIFY2(text_of(cli.readAllStandardError()).contains(stderr_text), qPrintable(stderr_text));
     }
 
     // corvane-cli check: a line per file in the order it would serve them,
@@ -509,8 +515,8 @@ private slots:
             if (!cli.waitForFinished(30000) || cli.exitCode() != status)
                 return QStringLiteral("status %1: %2")
                     .arg(cli.exitCode())
-                    .arg(QString::fromUtf8(cli.readAllStandardError()));
-            return QString::fromUtf8(cli.readAllStandardOutput());
+                    .arg(text_of(cli.readAllStandardError()));
+            return text_of(cli.readAllStandardOutput());
         };
         const QString folder = tmp.filePath("a");
         const QStringList all = run({"check", folder}, 1).split('\n', Qt::SkipEmptyParts);
@@ -533,7 +539,7 @@ private slots:
         cli.start(cli_program(), {"--help"});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 0);
-        const QString help = QString::fromUtf8(cli.readAllStandardOutput());
+        const QString help = text_of(cli.readAllStandardOutput());
         QVERIFY(help.startsWith("Usage: corvane-cli usb [--keep-serving] PATH..."));
         QVERIFY(help.contains("corvane-cli http [--port N] PATH..."));
         QVERIFY(help.contains("Exit status:"));
@@ -541,7 +547,7 @@ private slots:
         cli.start(cli_program(), {"--version"});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 0);
-        QCOMPARE(cli.readAllStandardOutput(), QByteArray("corvane-cli " CORVANE_VERSION "\n"));
+        QCOMPARE(text_of(cli.readAllStandardOutput()), QStringLiteral("corvane-cli " CORVANE_VERSION "\n"));
     }
 
     // A folder or a preset as PATH, then SIGTERM while the worker waits for a
@@ -577,7 +583,7 @@ private slots:
         QVERIFY(cli.waitForStarted());
         QString out;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
+            (out += text_of(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
         QVERIFY2(out.section(QLatin1Char('\n'), 0, 0).endsWith(first_line), qPrintable(out));
 
         QElapsedTimer timer;
@@ -587,7 +593,7 @@ private slots:
         QVERIFY2(timer.elapsed() < 3000, "the worker must stop promptly");
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 0);
-        out += QString::fromUtf8(cli.readAllStandardOutput());
+        out += text_of(cli.readAllStandardOutput());
         QVERIFY2(out.contains(" info USB Server stopped\n"), qPrintable(out));
     }
 
@@ -619,7 +625,7 @@ private slots:
         cli.start(cli_program(), {"http", "--port", QString::number(port), tmp.path()});
         QVERIFY(cli.waitForStarted());
         QString out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("dbi.config")
+        QTRY_VERIFY_WITH_TIMEOUT((out += text_of(cli.readAllStandardOutput())).contains("dbi.config")
                                      || out.contains("no local network address"),
                                  10000);
         QVERIFY2(out.section('\n', 0, 0)
@@ -642,19 +648,15 @@ private slots:
         }
 #endif
 
-        QProcess curl;
-        curl.start("curl", {"-sSf", QStringLiteral("http://127.0.0.1:%1/My_Game.nsp").arg(port)});
-        QVERIFY(curl.waitForFinished(30000));
-        QCOMPARE(curl.exitCode(), 0);
-        QCOMPARE(curl.readAllStandardOutput(), content);
-        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Finished sending"),
+        QCOMPARE(split_response(raw_exchange(port, get_request("/My_Game.nsp"))).body, content);
+        QTRY_VERIFY_WITH_TIMEOUT((out += text_of(cli.readAllStandardOutput())).contains("Finished sending"),
                                  10000);
 
         QVERIFY(stop_process(cli));
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 0);
-        out += QString::fromUtf8(cli.readAllStandardOutput());
+        out += text_of(cli.readAllStandardOutput());
         QVERIFY2(out.contains(" info Starting transfer: My Game.nsp\n"), qPrintable(out));
         QVERIFY2(out.contains(" success Finished sending: My Game.nsp\n"), qPrintable(out));
         QVERIFY2(out.contains(" info HTTP Server stopped\n"), qPrintable(out));
@@ -680,13 +682,16 @@ private slots:
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 1);
-        const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+        const QString out = text_of(cli.readAllStandardOutput());
         QVERIFY2(out.contains(" error HTTP Server crashed: "), qPrintable(out));
-        QVERIFY2(out.contains("Address already in use"), qPrintable(out));
+        // Winsock says it in its own words, with its own number.
+        QVERIFY2(out.contains("Address already in use") || out.contains("10048"), qPrintable(out));
     }
 
+#ifdef Q_OS_UNIX
     // Names the console could not list are left out with a warning naming
-    // them; the rest is served.
+    // them; the rest is served. (Unix only: Windows names are UTF-16, never
+    // invalid, and hold no line feed.)
     void processLeavesOutUnlistableNames()
     {
         QTemporaryDir tmp;
@@ -700,10 +705,10 @@ private slots:
         QVERIFY(cli.waitForStarted());
         QString out;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (out += QString::fromUtf8(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
+            (out += text_of(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
         QVERIFY(stop_process(cli));
         QVERIFY(cli.waitForFinished(10000));
-        out += QString::fromUtf8(cli.readAllStandardOutput());
+        out += text_of(cli.readAllStandardOutput());
         const QStringList lines = out.split(QLatin1Char('\n'));
         const auto has = [&lines](const QString& text) {
             return std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.endsWith(text); });
@@ -721,9 +726,10 @@ private slots:
         cli.start(cli_program(), {"usb", only_bad.path()});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitCode(), 2);
-        QVERIFY(QString::fromUtf8(cli.readAllStandardOutput()).contains("Left out of the queue"));
-        QVERIFY(QString::fromUtf8(cli.readAllStandardError()).contains("No supported files found"));
+        QVERIFY(text_of(cli.readAllStandardOutput()).contains("Left out of the queue"));
+        QVERIFY(text_of(cli.readAllStandardError()).contains("No supported files found"));
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -213,8 +213,13 @@ private slots:
     // The supported-file test by name, through a dropped folder.
     void onlySupportedNamesAreTaken()
     {
-        for (const char* name : {"GAME.XCI", ".nsp", "game.nsp.", "game.nsp.part", "x.Nsz"})
-            make_game(QString::fromLatin1(name));
+        // (Windows drops a name's trailing dot, so "game.nsp." cannot be made there.)
+        QStringList names_on_disk{"GAME.XCI", ".nsp", "game.nsp.part", "x.Nsz"};
+#ifndef Q_OS_WIN
+        names_on_disk.append(QStringLiteral("game.nsp."));
+#endif
+        for (const QString& name : names_on_disk)
+            make_game(name);
         window().handle_external_files(m_games->path());
         QVERIFY(wait_for_intake(window()));
         QStringList names = row_names(window());
@@ -276,7 +281,10 @@ private slots:
         QCOMPARE(last_log(), QStringLiteral("ℹ️ Added 1 files from folder"));
     }
 
+#ifdef Q_OS_UNIX
     // Names the console could not list stay out, with a warning naming them.
+    // (Unix only: Windows names are UTF-16, never invalid, and hold no line
+    // feed.)
     void unlistableNamesAreLeftOutWithAWarning()
     {
         make_game(QStringLiteral("good.nsp"));
@@ -293,6 +301,7 @@ private slots:
         QVERIFY(lines.contains(lines.first().left(11) + "⚠ Left out of the queue (its name is not valid UTF-8): "
                                + m_games->path() + "/bad" + QChar(0xFFFD) + ".xci"));
     }
+#endif
 
     // ---- marks, the counter and the header box ----------------------------------
 

@@ -186,7 +186,9 @@ private slots:
         files.list.insert("x<y>.xci", files.path("xy.xci"));
         files.add(QString::fromUtf8("Été.nsz"), 2 * 1048576 + 1048576 / 2, 4);
         files.add("b.nsp", 1, 5);
-        files.add("B.nsp", 2, 6);
+        // In a folder of its own: on Windows b.nsp and B.nsp are one file.
+        QVERIFY(write_file(files.path("upper/B.nsp"), pattern_bytes(2, 6)));
+        files.list.insert("B.nsp", files.path("upper/B.nsp"));
         files.list.insert("gone.nsp", files.path("gone.nsp")); // not on disk: no line
         RunningHttpSession session(files.list);
         QVERIFY(session.port);

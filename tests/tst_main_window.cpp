@@ -699,14 +699,14 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(size, 'x'));
         };
-        make(QStringLiteral("Tom & Jerry <EU>.nsp"), 1536);
+        make(QStringLiteral("Tom & Jerry [EU].nsp"), 1536);
         make(QStringLiteral("notes.txt"), 10);
         make(QStringLiteral("sub/b.XCI"), 900);
 
         auto window = make_window();
         // Add Files: unsupported names are skipped, the folder is remembered.
         m_dialogs->next_file_names.enqueue(
-            {games.filePath(QStringLiteral("Tom & Jerry <EU>.nsp")), games.filePath(QStringLiteral("notes.txt"))});
+            {games.filePath(QStringLiteral("Tom & Jerry [EU].nsp")), games.filePath(QStringLiteral("notes.txt"))});
         window->add_files_btn->click();
         QVERIFY(wait_for_intake(*window));
         QCOMPARE(m_dialogs->calls.last().title, QStringLiteral("Select Files"));

@@ -88,7 +88,12 @@ private slots:
         dialogs().next_file_name.enqueue(target);
         window().save_preset();
 
-        const QByteArray text = read_file(target);
+        QByteArray text = read_file(target);
+#ifdef Q_OS_WIN
+        // Written with Windows' line ends; compared here with one.
+        QVERIFY(text.contains("\r\n"));
+        text.replace("\r\n", "\n");
+#endif
         QVERIFY2(text.startsWith("{\n  \"name\": \"my.list\",\n  \"created_at\": \""), text.constData());
         QVERIFY(!text.endsWith('\n'));
         const QByteArray files = text.mid(text.indexOf("\"files\""));
@@ -328,6 +333,8 @@ private slots:
         QVERIFY(log_lines(window()).last().endsWith(QStringLiteral("Saved batch: ") + target));
     }
 
+#ifndef Q_OS_WIN
+    // (Not on Windows: no file there may have a double quote in its name.)
     void batchFileLeavesOutWhatItCannotCarry()
     {
         queue_files({"say \"hi\".nsp", "fine.nsp"});
@@ -339,6 +346,7 @@ private slots:
         QVERIFY(
             log_lines(window()).filter(QStringLiteral("Left out of the batch file")).first().contains("say \"hi\""));
     }
+#endif
 
     void batchWithNothingCheckedWarnsAfterTheDialog()
     {

@@ -296,9 +296,15 @@ private slots:
         m_console->plug();
         press_start();
         QTRY_VERIFY(m_console->open_attempts() >= 5);
+#ifdef Q_OS_WIN
+        const QString hint = QStringLiteral("No permission to open the console's USB device; the console needs the "
+                                            "WinUSB driver (install it for the device 057E:3000 with Zadig) "
+                                            "(open: LIBUSB_ERROR_ACCESS)");
+#else
         const QString hint = QStringLiteral("No permission to open the console's USB device; install the udev rule "
                                             "packaging/linux/70-corvane-switch.rules and replug the cable "
                                             "(open: LIBUSB_ERROR_ACCESS)");
+#endif
         QTRY_COMPARE(log_count(window(), hint), 1);
         QVERIFY(running_look());
 

@@ -15,6 +15,13 @@
 
 namespace {
 
+// What the program ends a line with on standard output.
+#ifdef Q_OS_WIN
+const QLatin1String NEWLINE("\r\n");
+#else
+const QLatin1String NEWLINE("\n");
+#endif
+
 struct HelperResult
 {
     int exit_code = -1;
@@ -94,7 +101,7 @@ private slots:
 
         const HelperResult second = run_helper(QStringList{"launch", m_app_id} + paths);
         QCOMPARE(second.exit_code, 0);
-        QCOMPARE(second.output, SingleInstanceManager::ALREADY_RUNNING_MESSAGE + QLatin1Char('\n'));
+        QCOMPARE(second.output, SingleInstanceManager::ALREADY_RUNNING_MESSAGE + NEWLINE);
 
         // Give a late connection its chance to arrive before counting.
         QTest::qWait(200);
@@ -168,7 +175,9 @@ private slots:
         client.connectToServer(m_app_id);
         QVERIFY(client.waitForConnected(1000));
         client.write(bytes);
-        QVERIFY(client.flush());
+        // A pipe on Windows takes the bytes once this thread's server reads:
+        // flush() starts the write, which completes in the event loop.
+        client.flush();
         QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
         const QString printed = out.text();
 
@@ -202,7 +211,7 @@ private slots:
         sender.connectToServer(m_app_id);
         QVERIFY(sender.waitForConnected(1000));
         sender.write("/x/a.nsp\n/x/b.nsp");
-        QVERIFY(sender.waitForBytesWritten(1000));
+        sender.flush();
         sender.disconnectFromServer();
         // Twenty seconds of blocking before; now the message is there before
         // the silent ones have even been dropped.
@@ -225,10 +234,10 @@ private slots:
         sender.connectToServer(m_app_id);
         QVERIFY(sender.waitForConnected(1000));
         sender.write("/spiele/tr\xC3");
-        QVERIFY(sender.flush());
+        sender.flush();
         QTest::qWait(100);
         sender.write("\xA4nen.nsp");
-        QVERIFY(sender.flush());
+        sender.flush();
         sender.disconnectFromServer();
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("/spiele/tränen.nsp"));
