@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # HTTP download throughput of corvane-cli against nginx serving the same file
 # on loopback, in the same run: a whole-file download and four parallel
 # ranged connections, each with curl, several rounds, the median of the

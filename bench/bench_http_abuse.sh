@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real download from corvane-cli http while other clients misbehave, against
 # the same download from the quiet server in the same run: 3,000 connections
 # that send half a request head and wait, and 300 clients that ask for the

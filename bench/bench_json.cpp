@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's JSON reader at scale: parse_json (the SAX builder presets and
 // config.json go through) against a plain nlohmann parse without a callback
 // of the same bytes, in the same run, at 50k, 100k, 200k and 400k entries.

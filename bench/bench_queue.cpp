@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queue table at library scale: the window's own FileManager and table
 // against a bare QTreeWidget doing the same work in the same run, at 10,000
 // and 50,000 files. Each figure is printed with its ratio to the bare one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB session throughput through the real libusb code: the worker serving a
 // file to the console emulated on umockdev, next to a plain libusb loop of
 // 1 MiB bulk writes to the same emulation (of one unchanging buffer, and of

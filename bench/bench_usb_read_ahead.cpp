@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB session throughput when storage and cable both take time: the worker
 // serving a file from storage of a chosen speed (a delay per MiB read) to a
 // console behind a cable of a chosen speed (a delay per MiB written). Read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB session throughput: the worker serving a large file to a console that
 // costs nothing, against a plain read-and-write loop over the same device
 // interface, in the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window responsiveness during a USB session that runs flat out: the worker
 // serves page-cached files to a console that costs nothing, so progress
 // reports arrive as fast as the machine can make them, while a 10 ms timer on

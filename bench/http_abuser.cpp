@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clients that misbehave towards an HTTP server on loopback, for
 // bench_http_abuse.sh: connections that send half a request head and wait,
 // and clients that ask for a large file and never read it. They come from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release into build-bench/ and runs them, each with
 # its reference measured in the same run.
 #   bench/run.sh                 every benchmark with its defaults

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers, against
 # the Qt and libusb that scripts/windows-toolchain.sh builds from Debian's
 # sources. Used inside the Debian 13 root that script works in:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The headless way: installs only what corvane-cli needs and builds it into
 # build-cli/, without the window, a display server or desktop packages.
 # Then: sudo cmake --install build-cli   (corvane-cli, udev rule, service)

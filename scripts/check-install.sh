@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a user installs: the README's `cmake --install build` into a
 # temporary DESTDIR (the files land where distributions look, the menu entry
 # is valid, the installed window keeps its settings across a restart), the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an include runs against the libraries' one-way arrows
 # (app -> gui -> transfer, cli -> transfer) or a source sits outside a
 # library folder. Run by scripts/test.sh; takes the source tree as argument.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Windows-only sources with the MinGW cross compiler (syntax and
 # types only), so the Windows code is checked on every test run. Their
 # interfaces carry no Qt types, so no Windows build of Qt is needed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes and enters a Debian root: Debian 13 (trixie), which test-qt-latest.sh
 # and windows-toolchain.sh work in, unless the sourcing script chooses
 # another suite first (test-install-clean.sh takes Debian 12, bookworm).

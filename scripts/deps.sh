@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages that building and testing need, when
 # they are missing. Sourced by run.sh and test.sh; safe to run again.
 set -euo pipefail

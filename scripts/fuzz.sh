@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer harnesses with clang into build-fuzz/ and runs each for
 # SECONDS (default 30) on its seeds plus the corpus it grew before. A finding
 # stops the run with the crashing input saved in build-fuzz/findings/.

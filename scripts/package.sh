@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages into build-package/: corvane-cli_*.deb (the
 # headless program, udev rule, service; no Qt GUI library) and corvane_*.deb
 # (the window). With --cli-only, only corvane-cli, for a machine without the

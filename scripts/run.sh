@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds both programs, corvane and corvane-cli, into build/ and starts the
 # window; arguments are passed on as paths to queue. Without a display it
 # stops at once and names the headless way instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Corvane Qt with warnings as errors against a current Qt (Debian 13's)
 # and runs the whole test suite there on the offscreen platform, inside a
 # Debian 13 root made with debootstrap. The root lives in a cache folder

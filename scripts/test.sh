@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Corvane Qt into build/ with AddressSanitizer and UndefinedBehavior-
 # Sanitizer and runs the whole test suite headless.
 set -euo pipefail
@@ -7,6 +8,7 @@ source scripts/deps.sh
 corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[@]}" "${corvane_windows_check_packages[@]}"
 
 ./scripts/check-layout.sh src
+./scripts/check-licence-lines.sh
 # The Windows-only sources compile on every run, with the MinGW cross compiler.
 ./scripts/check-windows.sh
 

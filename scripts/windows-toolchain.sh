@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the toolchain that cross-builds Corvane Qt for 64-bit Windows, inside
 # the Debian 13 root of debian-root.sh (the one test-qt-latest.sh uses):
 # Debian's MinGW-w64 compilers, Wine, NSIS and Xvfb from Debian's packages,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second process for tst_single_instance. It runs the launch steps of the
 // program's main against a socket name of the test's choosing:
 //   launch <app_id> [paths...]  hand over or become the first instance

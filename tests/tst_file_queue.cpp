@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queue table as a user meets it: intake routes, marks, statuses, the
 // filter, the header box, removal, ordering, zoom and the row bars, driven
 // through the real widgets with mouse and key events.

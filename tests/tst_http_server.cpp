@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/http_client.h"
 #include "support/temp_files.h"
 #include "transfer/http/file_sender.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick header check of install files, on small synthetic files made
 // here: containers and card images laid out as the formats say, whole, cut
 // short, lying about their sizes, or not install files at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/file_operations.h"
 #include "gui/main_window.h"
 #include "gui/server_operations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presets and batch files as files: what is read, what is written, byte for byte.
 
 #include "support/temp_files.h"

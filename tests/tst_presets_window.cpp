@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presets and batch export from the window: the menus, the dialogs (answered
 // through the dialog seam), the queue and the files they write.
 

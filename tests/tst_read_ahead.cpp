@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/slow_file_source.h"
 #include "support/temp_files.h"
 #include "transfer/read_ahead.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB sessions served from the window: the start button, the worker against a
 // fake console, and everything the window shows on the way.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress display's figures, which the window and corvane-cli share.
 
 #include "transfer/session_progress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated console itself, driven with plain libusb calls: if these fail,
 // the integration tests of the libusb layer prove nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/usb_session_recorder.h"
 #include "transfer/usb/dbi_protocol.h"
 

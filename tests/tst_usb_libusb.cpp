@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The production worker with its libusb layer against the console emulated
 // on umockdev: finding, resetting, configuring and claiming the device, the
 // time-limit slices, and telling a time-out from a pulled cable all run the

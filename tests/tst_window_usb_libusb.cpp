@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole USB session served from the window through the real libusb code,
 // against the console emulated on umockdev.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "transfer/descriptor_limit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvane-cli: serves the queue without a window, for libraries kept on a
 // NAS, a Raspberry Pi or a server without a screen.
 

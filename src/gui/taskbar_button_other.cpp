@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/taskbar_button.h"
 
 // Taskbar progress is a Windows feature; elsewhere there is no button to show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // config.json as a user's editor, a crash or an attacker may leave it: the
 // loader never crashes, falls back to the defaults for a bad file, and every
 // typed read stays in its bounds; what loads also saves.

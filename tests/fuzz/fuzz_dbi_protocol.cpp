@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes the console sends over the cable: command headers and FILE_RANGE
 // bodies. Nothing may crash, and what decodes must say exactly what came.
 

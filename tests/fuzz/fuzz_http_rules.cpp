@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a browser or any client on the network sends: the Range header and
 // the request target. Nothing may crash, a partial range always lies inside
 // the file, and a target's last component holds no path separator. The input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An install file from anywhere: the header check never crashes, never asks
 // for a byte past the end of the file, and calls a file sound only when
 // every entry lies inside it.

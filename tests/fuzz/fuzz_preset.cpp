@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ".dbi" preset from anywhere: the reader never crashes, a failure is a
 // sentence naming the file, and the queue it makes holds only names it read
 // that can be served as they stand.

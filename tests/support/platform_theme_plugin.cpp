@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform theme for the tests whose light/dark scheme can be switched
 // with QStyleHints::setColorScheme (Qt 6.8 on). The offscreen platform's own
 // theme ignores such requests, so nothing could drive colorSchemeChanged.

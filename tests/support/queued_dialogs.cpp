@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/queued_dialogs.h"
 
 QStringList QueuedDialogProvider::get_open_file_names(QWidget*, const QString& caption, const QString& dir,

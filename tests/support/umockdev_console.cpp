@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GLib's headers name struct members "signals", which Qt defines as a macro:
 // they go first.
 #include <umockdev.h>

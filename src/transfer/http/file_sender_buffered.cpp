@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/http/file_sender.h"
 
 #include "transfer/file_source.h"

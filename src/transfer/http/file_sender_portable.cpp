@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/http/file_sender.h"
 
 // Without a kernel path every route reads into a buffer of one piece.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/http/http_request_handler.h"
 #include "transfer/translation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/usb/usb_libusb.h"
 
 #include "transfer/usb/libusb_ptr.h"
