@@ -72,9 +72,14 @@ corvane_windows_toolchain_packages=(
 # cache, the icon maker, the zip, download and screenshot tools of its smoke
 # test, and fonts for the programs under Wine.
 corvane_windows_test_packages=(
-    ccache icoutils zip unzip curl imagemagick x11-apps
-    fonts-dejavu-core fonts-noto-color-emoji
+    ccache icoutils zip unzip curl imagemagick x11-apps x11-utils xvfb
+    fonts-dejavu-core fonts-symbola
 )
+# Wine's DirectWrite, through which Qt 6.8 draws text on Windows, makes Qt's
+# glyph cache grow without end (gigabytes in seconds, nothing drawn) on the
+# colour bitmaps of Noto Color Emoji; Windows' own emoji font is of another
+# kind. Under Wine the window's emoji come from Symbola's outlines instead.
+corvane_windows_unwanted_packages=(fonts-noto-color-emoji)
 
 corvane_install_missing() {
     local missing=()

@@ -14,7 +14,7 @@
 set -euo pipefail
 cd /src
 {
-build=$1
+build=$(cd "$1" && pwd)
 source /opt/corvane-windows/env.sh
 triple=x86_64-w64-mingw32
 version=$(sed -n 's/^project(CorvaneQt VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
@@ -93,8 +93,8 @@ uninstall_nsh=$out/uninstall.nsh
     done
 )
 echo "SetOutPath \"\$INSTDIR\"" >>"$files_nsh"
-makensis -V2 -DVERSION="$version" -DSOURCE="$stage" -DICON="$(pwd)/$build/packaging/corvane.ico" \
-    -DFILES_LIST="$files_nsh" -DUNINSTALL_LIST="$uninstall_nsh" -DOUTFILE="$(pwd)/$out/$name-setup.exe" \
+makensis -V2 -DVERSION="$version" -DSOURCE="$stage" -DICON="$build/packaging/corvane.ico" \
+    -DFILES_LIST="$files_nsh" -DUNINSTALL_LIST="$uninstall_nsh" -DOUTFILE="$out/$name-setup.exe" \
     packaging/windows/installer.nsi
 ls -l "$out/$name.zip" "$out/$name-setup.exe"
 exit 0

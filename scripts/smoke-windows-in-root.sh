@@ -75,12 +75,18 @@ for _ in $(seq 1 150); do
 done
 xwininfo -root -tree | grep -q "Corvane Qt v$version" || fail "the window did not appear: $(cat /tmp/smoke/window.log)"
 sleep 3
-import -window root "$shots/window.png"
+xwd -root -silent | convert xwd:- "$shots/window.png"
+# A window that never painted leaves the screen one colour.
+spread=$(convert "$shots/window.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the window drew nothing (see $shots/window.png)"
 second=$(timeout 60 wine "$app/corvane.exe" 'Z:\tmp\smoke\files\b.xci' 'Z:\tmp\smoke\files\c.nsz' 2>/dev/null | tr -d '\r')
 grep -q "Another instance is already running. Files sent to existing instance." <<<"$second" \
     || fail "the second launch did not hand its paths over: $second"
 sleep 3
-import -window root "$shots/window-after-handoff.png"
+xwd -root -silent | convert xwd:- "$shots/window-after-handoff.png"
+# An idle window holds tens of megabytes; a runaway cache holds gigabytes.
+rss=$(ps -o rss= -C corvane.exe | sort -n | tail -n 1)
+[ -n "$rss" ] && [ "$rss" -lt 400000 ] || fail "the window holds ${rss:-no} KiB after ten seconds"
 echo "smoke-windows: the zip's programs start, serve over HTTP, stop on Ctrl+C and hand paths over;" \
     "screenshots in $shots"
 exit 0

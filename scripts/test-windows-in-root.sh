@@ -11,26 +11,9 @@ cd /src
 offset=$1
 shift
 phase() { echo "== [$((offset + SECONDS)) s] $*"; }
-source scripts/deps.sh
-source /opt/corvane-windows/env.sh
-
-phase "Installing what is missing in the root"
-dpkg --configure -a
-corvane_install_missing "${corvane_windows_test_packages[@]}" >/var/log/corvane-windows-test-install.log 2>&1 || {
-    tail -n 40 /var/log/corvane-windows-test-install.log >&2
-    echo "error: installing the Windows test packages in the root failed" >&2
-    exit 1
-}
-
-phase "Building both programs and the tests for Windows, $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
-export CCACHE_DIR=/ccache CCACHE_MAXSIZE=2G
-ccache --zero-stats >/dev/null
+phase "Building both programs and the tests for Windows"
 build=build-windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=/src/cmake/toolchain-mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCORVANE_WERROR=ON \
-    -DCORVANE_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine >/dev/null
-cmake --build "$build" -j "$(nproc)"
-ccache --show-stats | grep -m 2 -E "^  (Hits|Misses):" || true
+scripts/build-windows-in-root.sh "$build"
 
 # A Wine prefix of this run's own, in the root's /tmp (a tmpfs made for the
 # run), so no state of an earlier run is carried over. Wine keeps Unix

@@ -250,6 +250,10 @@ private slots:
     // every later launch.
     void busyInstanceKeepsItsName()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a named pipe has no backlog to fill as a local socket has: on Windows the 400 waiting connects "
+              "queue up instead of failing, so no launch meets a full instance");
+#endif
         QLocalServer busy;
         busy.setMaxPendingConnections(1);
         QVERIFY(busy.listen(m_app_id));
@@ -271,7 +275,12 @@ private slots:
     void listenFailureIsReportedAndStillFirst()
     {
         // A name no local socket can take: the program then runs without a channel.
+#ifdef Q_OS_WIN
+        // Pipe names end at 256 characters.
+        SingleInstanceManager first(QString(300, QLatin1Char('x')));
+#else
         SingleInstanceManager first(QStringLiteral("/nonexistent-dir-%1/sock").arg(m_app_id));
+#endif
         StdoutCapture out;
         QVERIFY(first.try_start({}));
         const QString printed = out.text();
