@@ -224,8 +224,10 @@ bool ServerManager::serve_damaged_files(const FileList& snapshot)
         return true;
     // English says "file" only for one; other languages inflect the plural
     // message by its count.
-    QString text = tr("1 checked file looks damaged. Serve it anyway?");
-    if (damaged != 1)
+    QString text;
+    if (damaged == 1)
+        text = tr("1 checked file looks damaged. Serve it anyway?");
+    else
         //: Two or more files; one file has a message of its own.
         text = tr("%n checked files look damaged. Serve them anyway?", nullptr, damaged);
     return main_window.dialogs->question(&main_window, tr("Damaged Files"), text) == QMessageBox::Yes;
