@@ -12,16 +12,20 @@ corvane_cli_build_packages=(
     qt6-base-dev
     libusb-1.0-0-dev libboost-dev nlohmann-json3-dev
 )
-# Both programs.
+# Both programs. lrelease compiles the window's catalogues into it, and
+# lupdate keeps them up to date with the sources (qt6-l10n-tools).
 corvane_build_packages=(
     "${corvane_cli_build_packages[@]}"
     qt6-qpa-plugins libgl-dev
     fonts-dejavu-core
+    qt6-l10n-tools
 )
 # What the program wants at run time beyond its libraries: a font with the
-# emoji its toolbar and status bar use.
+# emoji its toolbar and status bar use, and Qt's own translations, for the
+# standard buttons and key names in the window's language.
 corvane_run_packages=(
     fonts-noto-color-emoji
+    qt6-translations-l10n
 )
 corvane_test_packages=(
     umockdev libumockdev-dev libglib2.0-dev
@@ -29,6 +33,7 @@ corvane_test_packages=(
     curl wget aria2 nginx-light  # real download clients in the HTTP tests; nginx for the HTTP benchmark
     qt6-base-private-dev  # Qt's platform headers: the tests' switchable platform theme (Qt 6.8 on)
     dpkg-dev desktop-file-utils  # check-install.sh: the packages' control fields, the menu entry
+    qt6-translations-l10n  # Qt's own translations, loaded beside the window's catalogues
 )
 # The MinGW cross compiler that check-windows.sh compiles the Windows-only
 # sources with.
@@ -60,11 +65,12 @@ corvane_qt_latest_root_packages=(
 # compilers with the posix thread model (the win32 one has no std::thread or
 # std::mutex), Wine to run what they build, NSIS for the installer, Xvfb for
 # a screen, the host Qt whose moc, rcc and uic a cross build of the same Qt
-# version runs, and what building Qt's and libusb's Debian sources takes.
+# version runs (and its lrelease, for the catalogues), and what building Qt's
+# and libusb's Debian sources takes.
 corvane_windows_toolchain_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     wine wine64 fonts-wine nsis xvfb xauth
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
     cmake ninja-build pkg-config make perl python3 dpkg-dev
     libboost-dev nlohmann-json3-dev
 )

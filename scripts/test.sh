@@ -9,6 +9,9 @@ corvane_install_missing "${corvane_build_packages[@]}" "${corvane_test_packages[
 
 ./scripts/check-layout.sh src
 ./scripts/check-licence-lines.sh
+# The catalogues hold every text of the sources, and only those, all
+# translated (CORVANE_ALLOW_UNFINISHED_TRANSLATIONS=1 lets unfinished ones pass).
+./scripts/check-translations.sh
 # The Windows-only sources compile on every run, with the MinGW cross compiler.
 ./scripts/check-windows.sh
 

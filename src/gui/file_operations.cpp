@@ -27,6 +27,13 @@ QueueTable::Colour colour_of(const QColor& colour)
     return {colour.rgba(), true};
 }
 
+// A file dialog's filter: the translated description, then the patterns as
+// they are ("Switch Files (*.nsp *.nsz *.xci *.xcz)").
+QString filter(const QString& description, const char* patterns)
+{
+    return QStringLiteral("%1 (%2)").arg(description, QLatin1String(patterns));
+}
+
 } // namespace
 
 FileManager::FileManager(MainWindow& window, const QString& dir)
@@ -64,14 +71,14 @@ void FileManager::add_files()
 {
     preset_loaded = false;
     const QStringList chosen = main_window.dialogs->get_open_file_names(
-        &main_window, QStringLiteral("Select Files"), main_window.config->get_text("last_file_directory"),
-        QStringLiteral("Switch Files (*.nsp *.nsz *.xci *.xcz);;All Files (*)"));
+        &main_window, tr("Select Files"), main_window.config->get_text("last_file_directory"),
+        filter(tr("Switch Files"), "*.nsp *.nsz *.xci *.xcz") + QStringLiteral(";;") + filter(tr("All Files"), "*"));
     if (chosen.isEmpty())
         return;
     main_window.config->set("last_file_directory", QFileInfo(chosen.first()).absolutePath().toStdString());
     take_in_async(chosen, IntakeKind::named, [this](int count) {
         if (count > 0)
-            main_window.log(QStringLiteral("info"), QStringLiteral("Added %1 files").arg(count));
+            main_window.log(QStringLiteral("info"), tr("Added %n files", nullptr, count));
     });
 }
 
@@ -79,15 +86,15 @@ void FileManager::add_folder()
 {
     preset_loaded = false;
     const QString folder = main_window.dialogs->get_existing_directory(
-        &main_window, QStringLiteral("Select Folder"), main_window.config->get_text("last_folder_directory"));
+        &main_window, tr("Select Folder"), main_window.config->get_text("last_folder_directory"));
     if (folder.isEmpty())
         return;
     main_window.config->set("last_folder_directory", folder.toStdString());
     take_in_async({folder}, IntakeKind::folder, [this](int count) {
         if (count == 0)
-            main_window.log(QStringLiteral("warning"), QStringLiteral("No supported files found"));
+            main_window.log(QStringLiteral("warning"), tr("No supported files found"));
         else
-            main_window.log(QStringLiteral("info"), QStringLiteral("Added %1 files from folder").arg(count));
+            main_window.log(QStringLiteral("info"), tr("Added %n files from folder", nullptr, count));
     });
 }
 
@@ -317,7 +324,7 @@ void FileManager::clear_file_list()
     main_window.progress_delegate->clear_all();
     update_count_label();
     main_window.header_checkbox->setChecked(false);
-    main_window.log(QStringLiteral("info"), QStringLiteral("File list cleared"));
+    main_window.log(QStringLiteral("info"), tr("File list cleared"));
 }
 
 int FileManager::row_count() const
@@ -413,12 +420,16 @@ void FileManager::show_table(QueueTable table)
 
 void FileManager::update_count_label()
 {
+    main_window.show_text(main_window.file_count_label, [this] { return count_text(); });
+}
+
+QString FileManager::count_text() const
+{
     const QueueTable& table = model().table();
-    main_window.file_count_label->setText(
-        QStringLiteral("Selected: %1 / %2 files, %3 / %4 total")
-            .arg(table.checked_count())
-            .arg(table.size())
-            .arg(format_size(table.checked_bytes()), format_size(table.total_bytes())));
+    //: %1 of the %n files in the queue are checked; %2 and %3 are their sizes.
+    return tr("Selected: %1 / %n files, %2 / %3 total", nullptr, table.size())
+        .arg(QString::number(table.checked_count()), format_size(table.checked_bytes()),
+             format_size(table.total_bytes()));
 }
 
 // ---- statuses, colours, filter ---------------------------------------------------
@@ -531,12 +542,12 @@ void FileManager::save_preset()
     if (file_list.isEmpty())
         return;
     const QString chosen = main_window.dialogs->get_save_file_name(
-        &main_window, QStringLiteral("Save Preset"), preset_start_directory(), QStringLiteral("DBI Presets (*.dbi)"));
+        &main_window, tr("Save Preset"), preset_start_directory(), filter(tr("DBI Presets"), "*.dbi"));
     if (chosen.isEmpty())
         return;
     const auto target = preset_save_path(presets_dir, chosen);
     if (!target) {
-        main_window.log(LogLevel::error, QStringLiteral("Error: %1").arg(target.error()));
+        main_window.log(LogLevel::error, tr("Error: %1").arg(target.error()));
         return;
     }
     main_window.config->set("last_preset_directory", QFileInfo(*target).absolutePath().toStdString());
@@ -547,20 +558,20 @@ void FileManager::save_preset()
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
     const QByteArray text = preset_text(file_stem(*target), preset_timestamp(now.time_since_epoch().count()), entries);
     if (const auto written = write_file_atomically(*target, text); !written) {
-        main_window.log(LogLevel::error, QStringLiteral("Error: %1").arg(written.error()));
+        main_window.log(LogLevel::error, tr("Error: %1").arg(written.error()));
         return;
     }
     main_window.update_presets_menu();
-    main_window.log(LogLevel::success, QStringLiteral("Saved preset: %1").arg(QFileInfo(*target).fileName()));
+    main_window.log(LogLevel::success, tr("Saved preset: %1").arg(QFileInfo(*target).fileName()));
 }
 
 void FileManager::load_preset(const QString& path)
 {
     QString file = path;
     if (file.isEmpty()) {
-        file = main_window.dialogs->get_open_file_name(&main_window, QStringLiteral("Load Preset"),
-                                                       preset_start_directory(),
-                                                       QStringLiteral("DBI Presets (*.dbi);;All Files (*)"));
+        file = main_window.dialogs->get_open_file_name(&main_window, tr("Load Preset"), preset_start_directory(),
+                                                       filter(tr("DBI Presets"), "*.dbi") + QStringLiteral(";;")
+                                                           + filter(tr("All Files"), "*"));
         if (file.isEmpty())
             return;
         main_window.config->set("last_preset_directory", QFileInfo(file).absolutePath().toStdString());
@@ -603,7 +614,7 @@ void FileManager::finish_preset(const QString& path, const QueueSnapshot& was, P
     m_intakes.pop_front();
     const Result<PresetContents>& read = *prepared.preset;
     if (!read) {
-        main_window.log(LogLevel::error, QStringLiteral("Error loading: %1").arg(read.error()));
+        main_window.log(LogLevel::error, tr("Error loading: %1").arg(read.error()));
     } else {
         for (const LeftOut& entry : read->left_out)
             main_window.log(LogLevel::warning, left_out_message(entry));
@@ -619,7 +630,7 @@ void FileManager::finish_preset(const QString& path, const QueueSnapshot& was, P
             show_table(std::move(prepared.table));
         else
             rebuild(prepared.checked, &prepared.scan.sizes);
-        main_window.log(LogLevel::info, QStringLiteral("Loaded preset: %1").arg(QFileInfo(path).fileName()));
+        main_window.log(LogLevel::info, tr("Loaded preset: %1").arg(QFileInfo(path).fileName()));
         QList<std::pair<QString, QString>> loaded;
         loaded.reserve(file_list.size());
         for (const auto& [name, file] : file_list)
@@ -633,42 +644,42 @@ void FileManager::finish_preset(const QString& path, const QueueSnapshot& was, P
 void FileManager::delete_preset()
 {
     const QString chosen = main_window.dialogs->get_open_file_name(
-        &main_window, QStringLiteral("Delete"), preset_start_directory(), QStringLiteral("DBI Presets (*.dbi)"));
+        //: The title of the file dialog that picks a preset to delete.
+        &main_window, tr("Delete"), preset_start_directory(), filter(tr("DBI Presets"), "*.dbi"));
     if (chosen.isEmpty())
         return;
     QFile file(chosen);
     if (!file.remove()) {
-        main_window.log(LogLevel::error,
-                        QStringLiteral("Error: %1: %2").arg(QDir::toNativeSeparators(chosen), file.errorString()));
+        main_window.log(LogLevel::error, tr("Error: %1: %2").arg(QDir::toNativeSeparators(chosen), file.errorString()));
         return;
     }
     main_window.update_presets_menu();
-    main_window.log(LogLevel::info, QStringLiteral("Deleted: %1").arg(QFileInfo(chosen).fileName()));
+    main_window.log(LogLevel::info, tr("Deleted: %1").arg(QFileInfo(chosen).fileName()));
 }
 
 void FileManager::save_file_list_as_batch()
 {
     if (file_list.isEmpty())
         return;
-    const QString chosen = main_window.dialogs->get_save_file_name(&main_window, QStringLiteral("Batch"), QString(),
-                                                                   QStringLiteral("Batch (*.bat)"));
+    //: The title of the file dialog that saves the batch file.
+    const QString chosen = main_window.dialogs->get_save_file_name(&main_window, tr("Batch"), QString(),
+                                                                   filter(tr("Batch", "file type"), "*.bat"));
     if (chosen.isEmpty())
         return;
     QStringList paths;
     for (const QString& name : checked_names_in_table_order())
         paths.append(file_list.value(name));
     if (paths.isEmpty()) {
-        main_window.dialogs->warning(&main_window, QStringLiteral("No Selection"), QStringLiteral("None checked."));
+        main_window.dialogs->warning(&main_window, tr("No Selection"), tr("None checked."));
         return;
     }
     const BatchFile batch = batch_text(paths);
     for (const QString& left_out : batch.left_out)
-        main_window.log(
-            LogLevel::warning,
-            QStringLiteral("Left out of the batch file (a batch line cannot carry its name): %1").arg(left_out));
+        main_window.log(LogLevel::warning,
+                        tr("Left out of the batch file (a batch line cannot carry its name): %1").arg(left_out));
     if (const auto written = write_file_atomically(chosen, batch.text); !written) {
-        main_window.log(LogLevel::error, QStringLiteral("Error: %1").arg(written.error()));
+        main_window.log(LogLevel::error, tr("Error: %1").arg(written.error()));
         return;
     }
-    main_window.log(LogLevel::success, QStringLiteral("Saved batch: %1").arg(chosen));
+    main_window.log(LogLevel::success, tr("Saved batch: %1").arg(chosen));
 }

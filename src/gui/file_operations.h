@@ -42,6 +42,8 @@ public:
     void clear_file_list();
     void update_file_list(const QSet<QString>& previously_checked);
     void update_count_label();
+    // "Selected: 2 / 3 files, 1.0 GB / 1.5 GB total" for the table as it is now.
+    QString count_text() const;
     // Takes the existing supported files and folders among `paths`; returns
     // how many files were taken in (the table is rebuilt when any were).
     int take_in_paths(const QStringList& paths);

@@ -2,6 +2,7 @@
 #include "gui/main_window.h"
 
 #include "gui/file_operations.h"
+#include "gui/language_manager.h"
 #include "gui/queue_model.h"
 #include "gui/server_operations.h"
 #include "gui/taskbar_manager.h"
@@ -12,6 +13,7 @@
 #include "transfer/file_intake.h"
 #include "transfer/presets.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -75,12 +77,18 @@ QIcon MainWindow::application_icon()
 MainWindow::MainWindow(const QString& base_dir, QWidget* parent)
     : QMainWindow(parent),
       config(std::make_unique<ConfigManager>(QDir(base_or_default(base_dir)).filePath(QStringLiteral("config.json")))),
-      theme_manager(std::make_unique<ThemeManager>()), ui_manager(std::make_unique<UIManager>(*this)),
+      language_manager(std::make_unique<LanguageManager>()), theme_manager(std::make_unique<ThemeManager>()),
+      ui_manager(std::make_unique<UIManager>(*this)),
       file_manager(
           std::make_unique<FileManager>(*this, QDir(base_or_default(base_dir)).filePath(QStringLiteral("presets")))),
       server_manager(std::make_unique<ServerManager>(*this)), dialogs(std::make_unique<QtDialogProvider>())
 {
+    // The language first, so the window is built, and its first log lines
+    // written, in it.
+    language_manager->apply(
+        LanguageManager::choice_from_setting(config->get_text("language", LanguageManager::AUTOMATIC)));
     init_ui();
+    update_language_menu();
 
     apply_theme(config->get_text("theme", QStringLiteral("auto")));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
@@ -102,11 +110,14 @@ MainWindow::~MainWindow()
 {
     // Workers report into widgets: stop them while the widgets still exist.
     server_manager.reset();
+    // Our translators go while every part of the window is still there to
+    // hear of it.
+    language_manager.reset();
 }
 
 void MainWindow::init_ui()
 {
-    setWindowTitle(QStringLiteral("Corvane Qt v" CORVANE_VERSION));
+    setWindowTitle(tr("Corvane Qt v%1").arg(QStringLiteral(CORVANE_VERSION)));
     setMinimumSize(900, 700);
     setWindowIcon(application_icon());
 
@@ -170,21 +181,22 @@ void MainWindow::clear_log()
 
 void MainWindow::show_about()
 {
-    dialogs->about(this, QStringLiteral("About"), about_text());
+    dialogs->about(this, tr("About"), about_text());
 }
 
 QString MainWindow::about_text()
 {
     // The licences of what the program links ask to be named where a user
-    // can see them.
-    return QStringLiteral("<h2>Corvane Qt</h2><p>Version " CORVANE_VERSION "</p>"
-                          "<p>Serves Nintendo Switch install files to DBI over USB or the network.</p>"
-                          "<p>Copyright 2026 Corvane Qt developers. Free software under the GNU General Public "
-                          "License, version 3 or later (GPL-3.0-or-later): you may share and change it under its "
-                          "terms; it comes with no warranty.</p>"
-                          "<p>Built with Qt %1 (LGPL-3.0), libusb (LGPL-2.1-or-later), Boost.Beast and Boost.Asio "
-                          "(BSL-1.0) and nlohmann/json (MIT).</p>")
-        .arg(QLatin1String(qVersion()));
+    // can see them. The markup stays out of the translated sentences.
+    return QStringLiteral("<h2>Corvane Qt</h2><p>%1</p><p>%2</p><p>%3</p><p>%4</p>")
+        .arg(tr("Version %1").arg(QStringLiteral(CORVANE_VERSION)),
+             tr("Serves Nintendo Switch install files to DBI over USB or the network."),
+             tr("Copyright 2026 Corvane Qt developers. Free software under the GNU General Public License, version 3 "
+                "or later (GPL-3.0-or-later): you may share and change it under its terms; it comes with no "
+                "warranty."),
+             tr("Built with Qt %1 (LGPL-3.0), libusb (LGPL-2.1-or-later), Boost.Beast and Boost.Asio (BSL-1.0) and "
+                "nlohmann/json (MIT).")
+                 .arg(QLatin1String(qVersion())));
 }
 
 QString MainWindow::log_file_header(qint64 microseconds_since_epoch)
@@ -271,7 +283,7 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (server_manager->usb_handler && server_manager->usb_handler->is_running) {
-        const auto answer = dialogs->question(this, QStringLiteral("Confirm"), QStringLiteral("Server running. Exit?"));
+        const auto answer = dialogs->question(this, tr("Confirm"), tr("Server running. Exit?"));
         if (answer == QMessageBox::No || answer == QMessageBox::Escape || answer == QMessageBox::NoButton) {
             event->ignore();
             return;
@@ -281,13 +293,72 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::set_server_caption(const QString& caption)
+void MainWindow::set_server_caption(std::function<QString()> caption)
 {
-    server_label->setText(caption);
+    m_server_caption = std::move(caption);
+    const QString words = m_server_caption();
+    server_label->setText(words);
     // The button shows a glyph: its tooltip and its name for screen readers
     // carry the caption's words.
-    start_server_btn->setToolTip(caption);
-    start_server_btn->setAccessibleName(caption);
+    start_server_btn->setToolTip(words);
+    start_server_btn->setAccessibleName(words);
+}
+
+void MainWindow::show_text(QLabel* label, std::function<QString()> make)
+{
+    LiveText& live = m_live_texts[label];
+    live.make = std::move(make);
+    live.shown = live.make();
+    label->setText(live.shown);
+}
+
+// ---- language ------------------------------------------------------------------
+
+void MainWindow::set_language(const QString& choice)
+{
+    const QString kept = LanguageManager::choice_from_setting(choice);
+    config->set("language", kept.toStdString());
+    language_manager->apply(kept);
+    // Qt announces only translators that hold something; an unfinished
+    // catalogue holds nothing, and English needs none.
+    retranslate();
+}
+
+void MainWindow::update_language_menu()
+{
+    const QString choice
+        = LanguageManager::choice_from_setting(config->get_text("language", LanguageManager::AUTOMATIC));
+    for (QAction* action : language_actions->actions())
+        action->setChecked(action->data().toString() == choice);
+}
+
+void MainWindow::retranslate()
+{
+    if (!ui_manager || !file_tree)
+        return;
+    setWindowTitle(tr("Corvane Qt v%1").arg(QStringLiteral(CORVANE_VERSION)));
+    ui_manager->retranslate();
+    file_tree->queue_model()->retranslate();
+    for (auto live = m_live_texts.begin(); live != m_live_texts.end();) {
+        QLabel* label = live.key();
+        if (label->text() != live->shown) {
+            live = m_live_texts.erase(live);
+            continue;
+        }
+        live->shown = live->make();
+        label->setText(live->shown);
+        ++live;
+    }
+    if (m_server_caption)
+        set_server_caption(m_server_caption);
+    update_language_menu();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::shut_down()
@@ -334,7 +405,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     file_manager->take_in_async(paths, IntakeKind::handed, [this](int count) {
         if (count > 0)
-            log(QStringLiteral("info"), QStringLiteral("Dropped %1 files").arg(count));
+            log(QStringLiteral("info"), tr("Dropped %n files", nullptr, count));
     });
 }
 
@@ -395,7 +466,7 @@ void MainWindow::handle_external_files(const QString& message)
     }
     file_manager->take_in_async(lines, IntakeKind::handed, [this](int count) {
         if (count > 0) {
-            log(QStringLiteral("info"), QStringLiteral("External: Added %1 files").arg(count));
+            log(QStringLiteral("info"), tr("External: Added %n files", nullptr, count));
             bring_forward();
         }
     });
@@ -443,8 +514,7 @@ void MainWindow::on_item_checked()
 void MainWindow::show_context_menu(const QPoint& position)
 {
     QMenu menu(this);
-    connect(menu.addAction(QStringLiteral("Remove Selected")), &QAction::triggered, this,
-            &MainWindow::remove_selected_files);
+    connect(menu.addAction(tr("Remove Selected")), &QAction::triggered, this, &MainWindow::remove_selected_files);
     menu.exec(file_tree->viewport()->mapToGlobal(position));
 }
 
@@ -492,15 +562,16 @@ void MainWindow::update_presets_menu()
     }
 }
 
+bool MainWindow::http_mode() const
+{
+    return mode_combo->currentData().toString() == HTTP_MODE;
+}
+
 void MainWindow::on_mode_changed(int /*index*/)
 {
-    if (mode_combo->currentText().contains(QLatin1String("HTTP"))) {
-        set_server_caption(QStringLiteral("Start HTTP"));
-        connection_status->setText(QStringLiteral("🌐 HTTP Mode"));
-    } else {
-        set_server_caption(QStringLiteral("Start USB"));
-        connection_status->setText(QStringLiteral("🔴 Not connected"));
-    }
+    const bool http = http_mode();
+    set_server_caption([http] { return ServerManager::start_caption(http); });
+    show_text(connection_status, http ? &ServerManager::http_mode_text : &ServerManager::not_connected_text);
 }
 
 // ---- appearance ----------------------------------------------------------------
@@ -515,8 +586,14 @@ void MainWindow::apply_theme(const QString& mode)
                                                                            : QStringLiteral("#4CAF50"));
         file_tree->viewport()->update();
     }
-    if (mode != QLatin1String("auto"))
-        log(QStringLiteral("info"), QStringLiteral("Applied %1 theme").arg(mode));
+    // A sentence per theme, as languages inflect its name; a hand-edited
+    // name is told as it stands.
+    if (mode == QLatin1String("light"))
+        log(QStringLiteral("info"), tr("Applied light theme"));
+    else if (mode == QLatin1String("dark"))
+        log(QStringLiteral("info"), tr("Applied dark theme"));
+    else if (mode != QLatin1String("auto"))
+        log(QStringLiteral("info"), tr("Applied %1 theme").arg(mode));
 }
 
 void MainWindow::on_system_theme_changed()

@@ -3,21 +3,25 @@
 
 #include "gui/dialog_provider.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ConfigManager;
 class CustomSplitter;
 class FileManager;
+class LanguageManager;
 class ProgressDelegate;
 class ServerManager;
 class TaskbarManager;
 class ThemeManager;
 class UIManager;
 class ZoomableTreeWidget;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -48,6 +52,7 @@ public:
 
     // Managers.
     std::unique_ptr<ConfigManager> config;
+    std::unique_ptr<LanguageManager> language_manager;
     std::unique_ptr<ThemeManager> theme_manager;
     std::unique_ptr<UIManager> ui_manager;
     std::unique_ptr<FileManager> file_manager;
@@ -81,14 +86,33 @@ public:
     QLabel* connection_status = nullptr;
     QMenu* presets_menu = nullptr;
     QMenu* manage_presets_menu = nullptr;
+    QMenu* language_menu = nullptr;
+    QActionGroup* language_actions = nullptr; // each action's data is its choice ("auto", "en", "de", ...)
+
+    // The mode box's item data.
+    static inline const QString USB_MODE = QStringLiteral("usb");
+    static inline const QString HTTP_MODE = QStringLiteral("http");
+    bool http_mode() const;
 
     // What closing does once nobody objects: ends a running session and
     // writes the window's state to the settings. Also the answer to a
     // logout's or a service manager's SIGTERM.
     void shut_down();
 
-    // The start button's caption, also its tooltip and accessible name.
-    void set_server_caption(const QString& caption);
+    // The start button's caption, also its tooltip and accessible name,
+    // made again in the new language when the language changes.
+    void set_server_caption(std::function<QString()> caption);
+    // Shows `make()` in `label` and makes it again when the language changes,
+    // for the texts that carry state (a count, a connection, a caption). A
+    // text later set some other way is left alone.
+    void show_text(QLabel* label, std::function<QString()> make);
+
+    // The language: `choice` is "auto" (the system's) or a language code. It
+    // takes effect at once and is kept in the settings.
+    void set_language(const QString& choice);
+    // Every text of the window in the language of the moment; log lines
+    // already written stay as they were written.
+    void retranslate();
 
     void log(const QString& level, const QString& message);
     void clear_log();
@@ -127,6 +151,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -137,5 +162,14 @@ private:
     void bring_forward();
     void _init_log_file();
 
+    void update_language_menu();
+
     bool _updating_header_checkbox = false;
+    struct LiveText
+    {
+        std::function<QString()> make;
+        QString shown;
+    };
+    QHash<QLabel*, LiveText> m_live_texts;
+    std::function<QString()> m_server_caption;
 };

@@ -13,20 +13,6 @@
 
 namespace {
 
-QString status_text(quint8 status)
-{
-    switch (status) {
-    case QueueTable::PROCESS:
-        return QStringLiteral("🔄 Process");
-    case QueueTable::DONE:
-        return QStringLiteral("✅ Done");
-    case QueueTable::FAILED:
-        return QStringLiteral("❌ Failed");
-    default:
-        return QStringLiteral("Queued");
-    }
-}
-
 QVariant brush(const QueueTable::Colour& colour)
 {
     return colour.set ? QVariant(QBrush(QColor::fromRgba(colour.argb))) : QVariant();
@@ -35,6 +21,33 @@ QVariant brush(const QueueTable::Colour& colour)
 } // namespace
 
 QueueModel::QueueModel(QObject* parent) : QAbstractTableModel(parent) { }
+
+QString QueueModel::status_text(quint8 status)
+{
+    // The table keeps the status as a code; only what is shown is translated.
+    switch (status) {
+    case QueueTable::PROCESS:
+        //: Queue status: the file is being sent now.
+        return QStringLiteral("🔄 ") + tr("Process");
+    case QueueTable::DONE:
+        //: Queue status: the console has the whole file.
+        return QStringLiteral("✅ ") + tr("Done");
+    case QueueTable::FAILED:
+        //: Queue status.
+        return QStringLiteral("❌ ") + tr("Failed");
+    default:
+        //: Queue status: waiting to be sent.
+        return tr("Queued");
+    }
+}
+
+void QueueModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, QueueTable::COLUMN_COUNT - 1);
+    if (m_table.size() > 0)
+        emit dataChanged(index(0, 1), index(m_table.size() - 1, QueueTable::STATUS_COLUMN),
+                         {Qt::DisplayRole, Qt::ToolTipRole});
+}
 
 int QueueModel::rowCount(const QModelIndex& parent) const
 {
@@ -145,11 +158,11 @@ Qt::ItemFlags QueueModel::flags(const QModelIndex& index) const
 
 QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QString titles[QueueTable::COLUMN_COUNT]{QString(), QStringLiteral("Filename"), QStringLiteral("Size"),
-                                                          QStringLiteral("Status"), QStringLiteral("Path")};
+    static const char* const titles[QueueTable::COLUMN_COUNT]{nullptr, QT_TR_NOOP("Filename"), QT_TR_NOOP("Size"),
+                                                              QT_TR_NOOP("Status"), QT_TR_NOOP("Path")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= QueueTable::COLUMN_COUNT)
         return {};
-    return titles[section];
+    return titles[section] ? tr(titles[section]) : QString();
 }
 
 void QueueModel::sort(int column, Qt::SortOrder order)

@@ -25,6 +25,12 @@ public:
 
     const QueueTable& table() const { return m_table; }
 
+    // A status as the Status column shows it, in the language of the moment.
+    static QString status_text(quint8 status);
+    // Tells the views that the header titles and the shown statuses and
+    // problems are to be read again (the language changed).
+    void retranslate();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -9,6 +9,7 @@
 #include "transfer/http/http_handler.h"
 #include "transfer/http/network_source.h"
 #include "transfer/session_progress.h"
+#include "transfer/translation.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,6 +56,42 @@ ServerManager::~ServerManager()
         http_handler->stop();
 }
 
+QString ServerManager::start_caption(bool http)
+{
+    return http ? tr("Start HTTP") : tr("Start USB");
+}
+
+QString ServerManager::not_connected_text()
+{
+    return QStringLiteral("🔴 ") + tr("Not connected");
+}
+
+QString ServerManager::http_mode_text()
+{
+    return QStringLiteral("🌐 ") + tr("HTTP Mode");
+}
+
+QString ServerManager::no_transfer_text()
+{
+    return tr("No transfer in progress");
+}
+
+QString ServerManager::idle_files_text(int count)
+{
+    //: The overall count before the console has asked for a file: none of %n done.
+    return tr("0 / %n files", nullptr, count);
+}
+
+QString ServerManager::idle_eta_text()
+{
+    return tr("ETA: --:--:--");
+}
+
+QString ServerManager::idle_speed_text()
+{
+    return tr("Speed: 0 MB/s");
+}
+
 bool ServerManager::session_running() const
 {
     return (usb_handler && usb_handler->is_running) || (http_handler && http_handler->is_running);
@@ -64,7 +101,7 @@ bool ServerManager::session_running() const
 
 void ServerManager::toggle_server()
 {
-    const bool usb_mode = main_window.mode_combo->currentText().contains(QLatin1String("USB"));
+    const bool usb_mode = !main_window.http_mode();
     if (!session_running()) {
         if (usb_mode)
             start_usb_server();
@@ -72,8 +109,7 @@ void ServerManager::toggle_server()
             start_http_server();
         return;
     }
-    const auto answer = main_window.dialogs->question(&main_window, QStringLiteral("Stop Server"),
-                                                      QStringLiteral("Stop the current server?"));
+    const auto answer = main_window.dialogs->question(&main_window, tr("Stop Server"), tr("Stop the current server?"));
     if (answer != QMessageBox::Yes)
         return;
     if (usb_mode)
@@ -105,16 +141,16 @@ void ServerManager::_reset_ui_for_start()
 
     empty_bar(main_window.current_progress);
     empty_bar(main_window.overall_progress);
-    main_window.speed_label->setText(QStringLiteral("Speed: 0 MB/s"));
-    main_window.eta_label->setText(QStringLiteral("ETA: --:--:--"));
-    main_window.current_file_label->setText(QStringLiteral("Waiting for Switch..."));
+    main_window.show_text(main_window.speed_label, &ServerManager::idle_speed_text);
+    main_window.show_text(main_window.eta_label, &ServerManager::idle_eta_text);
+    main_window.show_text(main_window.current_file_label, [] { return tr("Waiting for Switch..."); });
 }
 
 void ServerManager::start_usb_server()
 {
     const FileList snapshot = get_checked_files();
     if (snapshot.isEmpty()) {
-        main_window.log(LogLevel::warning, QStringLiteral("No files selected!"));
+        main_window.log(LogLevel::warning, tr("No files selected!"));
         return;
     }
     if (!serve_damaged_files(snapshot))
@@ -123,7 +159,7 @@ void ServerManager::start_usb_server()
     _reset_ui_for_start();
     main_window.file_manager->dim_unchecked_items();
     main_window.file_tree->sortByColumn(3, main_window.file_tree->header()->sortIndicatorOrder());
-    main_window.log(LogLevel::info, QStringLiteral("Starting USB server with %1 files").arg(snapshot.size()));
+    main_window.log(LogLevel::info, tr("Starting USB server with %n files", nullptr, int(snapshot.size())));
     if (main_window.taskbar_manager) {
         main_window.taskbar_manager->show_progress();
         main_window.taskbar_manager->set_progress_value(0);
@@ -178,7 +214,7 @@ void ServerManager::start_usb_server()
     usb_handler->start();
     _set_server_ui_state(true);
     transfer_stats.start_time = now();
-    main_window.overall_label->setText(QStringLiteral("0 / %1 files").arg(snapshot.size()));
+    main_window.show_text(main_window.overall_label, [count = int(snapshot.size())] { return idle_files_text(count); });
 }
 
 bool ServerManager::serve_damaged_files(const FileList& snapshot)
@@ -186,10 +222,15 @@ bool ServerManager::serve_damaged_files(const FileList& snapshot)
     const int damaged = main_window.file_manager->damaged_count(snapshot);
     if (damaged == 0)
         return true;
-    const QString text = damaged == 1
-        ? QStringLiteral("1 checked file looks damaged. Serve it anyway?")
-        : QStringLiteral("%1 checked files look damaged. Serve them anyway?").arg(damaged);
-    return main_window.dialogs->question(&main_window, QStringLiteral("Damaged Files"), text) == QMessageBox::Yes;
+    // English says "file" only for one; other languages inflect the plural
+    // message by its count.
+    QString text;
+    if (damaged == 1)
+        text = tr("1 checked file looks damaged. Serve it anyway?");
+    else
+        //: Two or more files; one file has a message of its own.
+        text = tr("%n checked files look damaged. Serve them anyway?", nullptr, damaged);
+    return main_window.dialogs->question(&main_window, tr("Damaged Files"), text) == QMessageBox::Yes;
 }
 
 void ServerManager::stop_usb_server()
@@ -208,15 +249,15 @@ void ServerManager::stop_usb_server()
     main_window.file_manager->reset_items_visuals();
     if (main_window.taskbar_manager)
         main_window.taskbar_manager->hide_progress();
-    main_window.log(LogLevel::info, QStringLiteral("USB Server stopped"));
-    main_window.current_file_label->setText(QStringLiteral("Server stopped"));
+    main_window.log(LogLevel::info, tr("USB Server stopped"));
+    main_window.show_text(main_window.current_file_label, [] { return tr("Server stopped"); });
 }
 
 void ServerManager::start_http_server()
 {
     const FileList snapshot = get_checked_files();
     if (snapshot.isEmpty()) {
-        main_window.log(LogLevel::warning, QStringLiteral("No files selected!"));
+        main_window.log(LogLevel::warning, tr("No files selected!"));
         return;
     }
     if (!serve_damaged_files(snapshot))
@@ -228,7 +269,7 @@ void ServerManager::start_http_server()
     const quint16 port
         = quint16(main_window.config->get_integer("http_port", 1, 65535).value_or(HTTPHandler::DEFAULT_PORT));
     main_window.log(LogLevel::info,
-                    QStringLiteral("Starting HTTP server with %1 files on port %2").arg(snapshot.size()).arg(port));
+                    tr("Starting HTTP server with %n files on port %1", nullptr, int(snapshot.size())).arg(port));
     if (main_window.taskbar_manager) {
         main_window.taskbar_manager->show_progress();
         main_window.taskbar_manager->set_progress_value(0);
@@ -282,7 +323,7 @@ void ServerManager::start_http_server()
     main_window.start_server_btn->setEnabled(false);
     handler->start();
     transfer_stats.start_time = now();
-    main_window.overall_label->setText(QStringLiteral("0 / %1 files").arg(snapshot.size()));
+    main_window.show_text(main_window.overall_label, [count = int(snapshot.size())] { return idle_files_text(count); });
 }
 
 void ServerManager::on_http_server_started(const QString& address, int port)
@@ -291,8 +332,9 @@ void ServerManager::on_http_server_started(const QString& address, int port)
     _set_server_ui_state(true);
     // A console cannot use the loopback address: say so rather than show it.
     const bool reachable = reachable_address(address);
-    main_window.ip_label->setText(reachable ? server_url(address, port)
-                                            : QStringLiteral("No network address (port %1)").arg(port));
+    main_window.show_text(main_window.ip_label, [reachable, address, port] {
+        return reachable ? server_url(address, port) : tr("No network address (port %1)").arg(port);
+    });
     main_window.ip_label->show();
     for (const QString& line : server_started_lines(address, port))
         main_window.log(reachable ? LogLevel::info : LogLevel::warning, line);
@@ -333,8 +375,8 @@ void ServerManager::stop_http_server()
     if (main_window.taskbar_manager)
         main_window.taskbar_manager->hide_progress();
     // As a USB session's end is told: the log and the panel say it stopped.
-    main_window.log(LogLevel::info, QStringLiteral("HTTP Server stopped"));
-    main_window.current_file_label->setText(QStringLiteral("Server stopped"));
+    main_window.log(LogLevel::info, tr("HTTP Server stopped"));
+    main_window.show_text(main_window.current_file_label, [] { return tr("Server stopped"); });
 }
 
 void ServerManager::_set_server_ui_state(bool running)
@@ -342,12 +384,12 @@ void ServerManager::_set_server_ui_state(bool running)
     if (running) {
         main_window.start_server_btn->setText(QStringLiteral("⏹"));
         main_window.start_server_btn->setStyleSheet(RUNNING_LOOK);
-        main_window.set_server_caption(QStringLiteral("Stop Server"));
+        main_window.set_server_caption([] { return tr("Stop Server"); });
     } else {
         main_window.start_server_btn->setText(QStringLiteral("▶"));
         main_window.start_server_btn->setStyleSheet(STOPPED_LOOK);
-        const bool http = main_window.mode_combo->currentText().contains(QLatin1String("HTTP"));
-        main_window.set_server_caption(http ? QStringLiteral("Start HTTP") : QStringLiteral("Start USB"));
+        const bool http = main_window.http_mode();
+        main_window.set_server_caption([http] { return start_caption(http); });
     }
     main_window.mode_combo->setEnabled(!running);
     main_window.add_files_btn->setEnabled(!running);
@@ -356,8 +398,7 @@ void ServerManager::_set_server_ui_state(bool running)
 
 void ServerManager::check_connection()
 {
-    if (main_window.mode_combo->currentText().contains(QLatin1String("USB")) && !usb_handler
-        && main_window.file_manager->row_count() > 0)
+    if (!main_window.http_mode() && !usb_handler && main_window.file_manager->row_count() > 0)
         main_window.start_server_btn->setEnabled(true);
 }
 
@@ -366,13 +407,14 @@ void ServerManager::on_connection_changed(ConnectionStatus status)
     m_usb_status = status;
     switch (status) {
     case ConnectionStatus::CONNECTED:
-        main_window.connection_status->setText(QStringLiteral("🟢 Connected"));
+        main_window.show_text(main_window.connection_status, [] { return QStringLiteral("🟢 ") + tr("Connected"); });
         break;
     case ConnectionStatus::CONNECTING:
-        main_window.connection_status->setText(QStringLiteral("🟡 Connecting..."));
+        main_window.show_text(main_window.connection_status,
+                              [] { return QStringLiteral("🟡 ") + tr("Connecting..."); });
         break;
     case ConnectionStatus::DISCONNECTED:
-        main_window.connection_status->setText(QStringLiteral("🔴 Not connected"));
+        main_window.show_text(main_window.connection_status, &ServerManager::not_connected_text);
         if (usb_handler && !usb_handler->is_running)
             _set_server_ui_state(false);
         break;
@@ -390,7 +432,7 @@ void ServerManager::on_usb_worker_finished(const SessionWorker* worker)
     show_pending_progress();
     _set_server_ui_state(false);
     if (m_usb_status != ConnectionStatus::DISCONNECTED)
-        main_window.log(LogLevel::warning, QStringLiteral("USB Server stopped unexpectedly"));
+        main_window.log(LogLevel::warning, tr("USB Server stopped unexpectedly"));
 }
 
 // ---- progress display ----------------------------------------------------------
@@ -416,26 +458,31 @@ void ServerManager::show_pending_progress()
     const ProgressReport report = *m_pending_progress;
     m_pending_progress.reset();
 
-    main_window.current_file_label->setText(report.file_name);
+    main_window.show_text(main_window.current_file_label, [name = report.file_name] { return name; });
     if (const auto current = current_figures(report)) {
         main_window.current_progress->setFormat(current->bar_text);
         main_window.current_progress->setValue(current->bar_value);
     }
-    main_window.speed_label->setText(speed_text(report.speed_mb_s));
+    main_window.show_text(main_window.speed_label, [speed = report.speed_mb_s] { return speed_text(speed); });
 
-    const OverallFigures overall
-        = overall_figures(report, transfer_stats.completed_files + transfer_stats.skipped_files);
+    // The texts are made again from the report when the language changes.
+    const int completed = transfer_stats.completed_files + transfer_stats.skipped_files;
+    const OverallFigures overall = overall_figures(report, completed);
     if (overall.percent) {
         main_window.overall_progress->setValue(overall.bar_value);
         main_window.overall_progress->setFormat(overall.bar_text);
         if (main_window.taskbar_manager)
             main_window.taskbar_manager->set_progress_value(overall.bar_value);
     }
-    main_window.overall_label->setText(overall.files_text);
+    main_window.show_text(main_window.overall_label,
+                          [report, completed] { return overall_figures(report, completed).files_text; });
     if (transfer_stats.start_time)
-        main_window.session_time_label->setText(session_time_text(session_seconds()));
+        main_window.show_text(main_window.session_time_label,
+                              [seconds = session_seconds()] { return session_time_text(seconds); });
     if (overall.eta_text)
-        main_window.eta_label->setText(*overall.eta_text);
+        main_window.show_text(main_window.eta_label, [report, completed] {
+            return overall_figures(report, completed).eta_text.value_or(QString());
+        });
 }
 
 void ServerManager::on_file_progress(const QString& name, int percent)
@@ -473,13 +520,13 @@ void ServerManager::on_file_skipped(const QString& name, qint64 /*size*/)
     ++transfer_stats.skipped_files;
     main_window.file_manager->update_file_status(name, QStringLiteral("failed"));
     main_window.progress_delegate->mark_skipped(name);
-    main_window.log(LogLevel::warning, QStringLiteral("Skipped: %1").arg(name));
+    main_window.log(LogLevel::warning, tr("Skipped: %1").arg(name));
 }
 
 void ServerManager::on_transfer_reset()
 {
     show_pending_progress();
-    main_window.log(LogLevel::info, QStringLiteral("Switch reset sequence."));
+    main_window.log(LogLevel::info, tr("Switch reset sequence."));
     _reset_ui_for_start();
     main_window.file_manager->dim_unchecked_items();
 }
@@ -489,19 +536,19 @@ void ServerManager::on_all_transfers_complete()
     show_pending_progress();
     // The worker ends right after this notification; its end is no surprise.
     m_ending_session = true;
-    main_window.log(LogLevel::success, QStringLiteral("All transfers complete!"));
+    main_window.log(LogLevel::success, tr("All transfers complete!"));
     main_window.current_progress->setValue(100);
     main_window.overall_progress->setValue(100);
-    main_window.eta_label->setText(QStringLiteral("ETA: Done"));
-    main_window.current_file_label->setText(QStringLiteral("Done"));
+    main_window.show_text(main_window.eta_label, [] { return ActivityText::tr("ETA: Done"); });
+    //: The progress panel once DBI has ended the session.
+    main_window.show_text(main_window.current_file_label, [] { return tr("Done"); });
     if (main_window.taskbar_manager)
         main_window.taskbar_manager->hide_progress();
 
     const qint64 seconds = transfer_stats.start_time ? session_seconds() : 0;
-    main_window.dialogs->information(&main_window, QStringLiteral("Complete"),
-                                     session_summary_text(QStringLiteral("Session Complete!"),
-                                                          transfer_stats.completed_files, transfer_stats.skipped_files,
-                                                          seconds));
+    main_window.dialogs->information(&main_window, tr("Complete"),
+                                     session_summary_text(tr("Session Complete!"), transfer_stats.completed_files,
+                                                          transfer_stats.skipped_files, seconds));
 
     // Released only once their threads have ended.
     if (usb_handler) {
@@ -516,8 +563,8 @@ void ServerManager::on_all_transfers_complete()
     main_window.file_manager->reset_items_visuals();
     empty_bar(main_window.current_progress);
     empty_bar(main_window.overall_progress);
-    main_window.current_file_label->setText(QStringLiteral("No transfer in progress"));
-    main_window.overall_label->setText(QStringLiteral("0 / 0 files"));
+    main_window.show_text(main_window.current_file_label, &ServerManager::no_transfer_text);
+    main_window.show_text(main_window.overall_label, [] { return idle_files_text(0); });
 }
 
 qint64 ServerManager::session_seconds() const

@@ -59,6 +59,15 @@ public:
     // Whether a held worker runs.
     bool session_running() const;
 
+    // Texts of the window that the sessions change, also its first ones.
+    static QString start_caption(bool http); // "Start HTTP" / "Start USB"
+    static QString not_connected_text();
+    static QString http_mode_text();
+    static QString no_transfer_text();
+    static QString idle_files_text(int count); // "0 / 3 files"
+    static QString idle_eta_text();
+    static QString idle_speed_text();
+
     struct TransferStats
     {
         int completed_files = 0;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ui_manager.h"
 
+#include "gui/language_manager.h"
 #include "gui/main_window.h"
+#include "gui/server_operations.h"
 #include "gui/widgets.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,9 +32,9 @@ W* named(W* widget, const char* name)
     return widget;
 }
 
-QLabel* small_caption(const QString& text, QWidget* parent)
+QLabel* small_caption(QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("font-size: 10px;"));
     return label;
@@ -41,13 +44,40 @@ QLabel* small_caption(const QString& text, QWidget* parent)
 
 UIManager::UIManager(MainWindow& window) : main_window(window) { }
 
+void UIManager::bind(std::function<void()> apply)
+{
+    apply();
+    m_texts.push_back(std::move(apply));
+}
+
+void UIManager::retranslate()
+{
+    for (const auto& apply : m_texts)
+        apply();
+}
+
+QMenu* UIManager::add_menu(QMenuBar* bar, const char* title)
+{
+    QMenu* menu = bar->addMenu(QString());
+    bind([menu, title] { menu->setTitle(tr(title)); });
+    return menu;
+}
+
+QMenu* UIManager::add_menu(QMenu* parent, const char* title)
+{
+    QMenu* menu = parent->addMenu(QString());
+    bind([menu, title] { menu->setTitle(tr(title)); });
+    return menu;
+}
+
 void UIManager::create_menu_bar()
 {
     MainWindow* w = &main_window;
     QMenuBar* bar = w->menuBar();
 
-    const auto add = [w](QMenu* menu, const QString& text, const QString& shortcut, auto slot) {
-        auto* action = new QAction(text, w);
+    const auto add = [this, w](QMenu* menu, const char* text, const QString& shortcut, auto slot) {
+        auto* action = new QAction(w);
+        bind([action, text] { action->setText(tr(text)); });
         if (!shortcut.isEmpty())
             action->setShortcut(QKeySequence(shortcut));
         QObject::connect(action, &QAction::triggered, w, slot);
@@ -55,34 +85,61 @@ void UIManager::create_menu_bar()
         return action;
     };
 
-    QMenu* file_menu = bar->addMenu(QStringLiteral("&File"));
-    add(file_menu, QStringLiteral("Add &Files..."), QStringLiteral("Ctrl+O"), [w] { w->add_files(); });
-    add(file_menu, QStringLiteral("Add F&older..."), QStringLiteral("Ctrl+Shift+O"), [w] { w->add_folder(); });
+    QMenu* file_menu = add_menu(bar, QT_TR_NOOP("&File"));
+    add(file_menu, QT_TR_NOOP("Add &Files..."), QStringLiteral("Ctrl+O"), [w] { w->add_files(); });
+    add(file_menu, QT_TR_NOOP("Add F&older..."), QStringLiteral("Ctrl+Shift+O"), [w] { w->add_folder(); });
     file_menu->addSeparator();
-    add(file_menu, QStringLiteral("Save as &Batch..."), QStringLiteral("Ctrl+B"),
-        [w] { w->save_file_list_as_batch(); });
+    add(file_menu, QT_TR_NOOP("Save as &Batch..."), QStringLiteral("Ctrl+B"), [w] { w->save_file_list_as_batch(); });
     file_menu->addSeparator();
-    add(file_menu, QStringLiteral("E&xit"), QStringLiteral("Alt+F4"), [w] { w->close(); });
+    add(file_menu, QT_TR_NOOP("E&xit"), QStringLiteral("Alt+F4"), [w] { w->close(); });
 
-    QMenu* view_menu = bar->addMenu(QStringLiteral("&View"));
-    add(view_menu, QStringLiteral("&Automatic Theme"), QString(), [w] { w->apply_theme(QStringLiteral("auto")); });
+    QMenu* view_menu = add_menu(bar, QT_TR_NOOP("&View"));
+    add(view_menu, QT_TR_NOOP("&Automatic Theme"), QString(), [w] { w->apply_theme(QStringLiteral("auto")); });
     view_menu->addSeparator();
-    add(view_menu, QStringLiteral("&Light Theme"), QString(), [w] { w->apply_theme(QStringLiteral("light")); });
-    add(view_menu, QStringLiteral("&Dark Theme"), QString(), [w] { w->apply_theme(QStringLiteral("dark")); });
+    add(view_menu, QT_TR_NOOP("&Light Theme"), QString(), [w] { w->apply_theme(QStringLiteral("light")); });
+    add(view_menu, QT_TR_NOOP("&Dark Theme"), QString(), [w] { w->apply_theme(QStringLiteral("dark")); });
     view_menu->addSeparator();
-    add(view_menu, QStringLiteral("Clear &Log"), QString(), [w] { w->clear_log(); });
+    create_language_menu(view_menu);
+    view_menu->addSeparator();
+    add(view_menu, QT_TR_NOOP("Clear &Log"), QString(), [w] { w->clear_log(); });
 
-    w->presets_menu = named(bar->addMenu(QStringLiteral("&Presets")), "presets_menu");
-    w->manage_presets_menu = named(w->presets_menu->addMenu(QStringLiteral("&Manage Presets")), "manage_presets_menu");
-    add(w->manage_presets_menu, QStringLiteral("Save Preset..."), QStringLiteral("Ctrl+Shift+S"),
+    w->presets_menu = named(add_menu(bar, QT_TR_NOOP("&Presets")), "presets_menu");
+    w->manage_presets_menu = named(add_menu(w->presets_menu, QT_TR_NOOP("&Manage Presets")), "manage_presets_menu");
+    add(w->manage_presets_menu, QT_TR_NOOP("Save Preset..."), QStringLiteral("Ctrl+Shift+S"),
         [w] { w->save_preset(); });
-    add(w->manage_presets_menu, QStringLiteral("Load Preset..."), QStringLiteral("Ctrl+Shift+L"),
+    add(w->manage_presets_menu, QT_TR_NOOP("Load Preset..."), QStringLiteral("Ctrl+Shift+L"),
         [w] { w->load_preset(); });
-    add(w->manage_presets_menu, QStringLiteral("Delete Preset..."), QString(), [w] { w->delete_preset(); });
+    add(w->manage_presets_menu, QT_TR_NOOP("Delete Preset..."), QString(), [w] { w->delete_preset(); });
     QObject::connect(w->presets_menu, &QMenu::aboutToShow, w, &MainWindow::update_presets_menu);
 
-    QMenu* help_menu = bar->addMenu(QStringLiteral("&Help"));
-    add(help_menu, QStringLiteral("&About"), QString(), [w] { w->show_about(); });
+    QMenu* help_menu = add_menu(bar, QT_TR_NOOP("&Help"));
+    add(help_menu, QT_TR_NOOP("&About"), QString(), [w] { w->show_about(); });
+}
+
+void UIManager::create_language_menu(QMenu* parent)
+{
+    MainWindow* w = &main_window;
+    w->language_menu = named(add_menu(parent, QT_TR_NOOP("&Language")), "language_menu");
+    w->language_actions = new QActionGroup(w);
+    w->language_actions->setExclusive(true);
+    const auto add = [w](const QString& choice) {
+        auto* action = new QAction(w);
+        action->setCheckable(true);
+        action->setData(choice);
+        w->language_actions->addAction(action);
+        w->language_menu->addAction(action);
+        QObject::connect(action, &QAction::triggered, w, [w, choice] { w->set_language(choice); });
+        return action;
+    };
+    QAction* automatic = add(LanguageManager::AUTOMATIC);
+    //: Follow the system's language.
+    bind([automatic] { automatic->setText(tr("Automatic")); });
+    w->language_menu->addSeparator();
+    // Each language is named in its own words, so its readers find it
+    // whatever the window speaks now.
+    add(LanguageManager::ENGLISH)->setText(native_language_name(LanguageManager::ENGLISH));
+    for (const QString& code : translated_languages())
+        add(code)->setText(native_language_name(code));
 }
 
 void UIManager::create_toolbar(QVBoxLayout* layout)
@@ -92,8 +149,8 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
     row->setSpacing(10);
     layout->addLayout(row);
 
-    const auto glyph_button = [w, row](const QString& glyph, const QString& caption, const QString& shortcut,
-                                       const char* name, void (MainWindow::*slot)()) {
+    const auto glyph_button = [this, w, row](const QString& glyph, const char* caption, const QString& shortcut,
+                                             const char* name, void (MainWindow::*slot)()) {
         auto* container = new QWidget(w);
         auto* column = new QVBoxLayout(container);
         column->setContentsMargins(0, 0, 0, 0);
@@ -101,32 +158,36 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
         auto* button = named(new QPushButton(glyph, container), name);
         button->setFixedSize(60, 60);
         button->setStyleSheet(QStringLiteral("QPushButton { font-size: 32px; }"));
-        // A screen reader would announce the glyph: the caption names the button.
-        button->setAccessibleName(caption);
-        button->setToolTip(shortcut.isEmpty() ? caption
-                                              : QStringLiteral("%1 (%2)").arg(
-                                                  caption, QKeySequence(shortcut).toString(QKeySequence::NativeText)));
+        QLabel* label = small_caption(container);
+        bind([button, label, caption, shortcut] {
+            const QString words = tr(caption);
+            // A screen reader would announce the glyph: the caption names the button.
+            button->setAccessibleName(words);
+            button->setToolTip(
+                shortcut.isEmpty()
+                    ? words
+                    : QStringLiteral("%1 (%2)").arg(words, QKeySequence(shortcut).toString(QKeySequence::NativeText)));
+            label->setText(words);
+        });
         QObject::connect(button, &QPushButton::clicked, w, slot);
         column->addWidget(button);
-        column->addWidget(small_caption(caption, container));
+        column->addWidget(label);
         row->addWidget(container);
         return button;
     };
-    w->add_files_btn = glyph_button(QStringLiteral("📄"), QStringLiteral("Add Files"), QStringLiteral("Ctrl+O"),
+    w->add_files_btn = glyph_button(QStringLiteral("📄"), QT_TR_NOOP("Add Files"), QStringLiteral("Ctrl+O"),
                                     "add_files_btn", &MainWindow::add_files);
-    w->add_folder_btn = glyph_button(QStringLiteral("📁"), QStringLiteral("Add Folder"), QStringLiteral("Ctrl+Shift+O"),
+    w->add_folder_btn = glyph_button(QStringLiteral("📁"), QT_TR_NOOP("Add Folder"), QStringLiteral("Ctrl+Shift+O"),
                                      "add_folder_btn", &MainWindow::add_folder);
-    w->clear_list_btn = glyph_button(QStringLiteral("🗑️"), QStringLiteral("Clear List"), QString(),
-                                     "clear_list_btn", &MainWindow::clear_file_list);
+    w->clear_list_btn = glyph_button(QStringLiteral("🗑️"), QT_TR_NOOP("Clear List"), QString(), "clear_list_btn",
+                                     &MainWindow::clear_file_list);
 
     auto* search = new QWidget(w);
     auto* search_row = new QHBoxLayout(search);
     search_row->setContentsMargins(0, 0, 0, 0);
     search_row->setSpacing(0);
     w->search_box = named(new QLineEdit(search), "search_box");
-    w->search_box->setPlaceholderText(QStringLiteral("🔍 Search files..."));
     w->search_box->setMinimumHeight(30);
-    w->search_box->setAccessibleName(QStringLiteral("Search files"));
     // Ctrl+F reaches the search box from anywhere in the window.
     auto* find = new QAction(w);
     find->setShortcut(QKeySequence::Find);
@@ -136,8 +197,6 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
         box->selectAll();
     });
     w->addAction(find);
-    w->search_box->setToolTip(QStringLiteral("Show only the files whose names contain the text (%1)")
-                                  .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
     QObject::connect(w->search_box, &QLineEdit::textChanged, w, &MainWindow::on_search_text_changed);
     w->search_clear_btn = named(new QPushButton(QStringLiteral("✕"), search), "search_clear_btn");
     w->search_clear_btn->setFixedSize(30, 30);
@@ -145,8 +204,14 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
     w->search_clear_btn->setStyleSheet(QStringLiteral(
         "QPushButton { border: none; background-color: transparent; color: #666; font-size: 16px; font-weight: bold; }"
         " QPushButton:hover { color: #f44336; background-color: rgba(244, 67, 54, 0.1); border-radius: 15px; }"));
-    w->search_clear_btn->setToolTip(QStringLiteral("Clear the search"));
-    w->search_clear_btn->setAccessibleName(QStringLiteral("Clear the search"));
+    bind([w] {
+        w->search_box->setPlaceholderText(QStringLiteral("🔍 ") + tr("Search files..."));
+        w->search_box->setAccessibleName(tr("Search files"));
+        w->search_box->setToolTip(tr("Show only the files whose names contain the text (%1)")
+                                      .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
+        w->search_clear_btn->setToolTip(tr("Clear the search"));
+        w->search_clear_btn->setAccessibleName(tr("Clear the search"));
+    });
     w->search_clear_btn->hide();
     QObject::connect(w->search_clear_btn, &QPushButton::clicked, w, &MainWindow::clear_search);
     search_row->addWidget(w->search_box);
@@ -166,8 +231,8 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
                        " QPushButton:pressed { background-color: #3d8b40; }"
                        " QPushButton:disabled { background-color: #BDBDBD; color: #757575; }"));
     QObject::connect(w->start_server_btn, &QPushButton::clicked, w, &MainWindow::toggle_server);
-    w->server_label = named(small_caption(QString(), start), "server_label");
-    w->set_server_caption(QStringLiteral("Start Server"));
+    w->server_label = named(small_caption(start), "server_label");
+    w->set_server_caption([] { return tr("Start Server"); });
     start_column->addWidget(w->start_server_btn);
     start_column->addWidget(w->server_label);
     row->addWidget(start);
@@ -176,7 +241,8 @@ void UIManager::create_toolbar(QVBoxLayout* layout)
 QGroupBox* UIManager::create_file_section()
 {
     MainWindow* w = &main_window;
-    auto* group = new QGroupBox(QStringLiteral("File Queue"), w);
+    auto* group = new QGroupBox(w);
+    bind([group] { group->setTitle(tr("File Queue")); });
     auto* layout = new QVBoxLayout(group);
 
     auto* header = new QWidget(group);
@@ -193,9 +259,17 @@ QGroupBox* UIManager::create_file_section()
 #endif
     header_row->addWidget(w->header_checkbox);
     header_row->addStretch();
-    header_row->addWidget(new QLabel(QStringLiteral("Mode:"), header));
+    auto* mode_caption = new QLabel(header);
+    header_row->addWidget(mode_caption);
     w->mode_combo = named(new QComboBox(header), "mode_combo");
-    w->mode_combo->addItems({QStringLiteral("USB Backend"), QStringLiteral("HTTP Server")});
+    // The mode is read from the item's data: its words change with the language.
+    w->mode_combo->addItem(QString(), MainWindow::USB_MODE);
+    w->mode_combo->addItem(QString(), MainWindow::HTTP_MODE);
+    bind([w, mode_caption] {
+        mode_caption->setText(tr("Mode:"));
+        w->mode_combo->setItemText(0, tr("USB Backend"));
+        w->mode_combo->setItemText(1, tr("HTTP Server"));
+    });
     QObject::connect(w->mode_combo, &QComboBox::currentIndexChanged, w, &MainWindow::on_mode_changed);
     header_row->addWidget(w->mode_combo);
     w->ip_label = named(new QLabel(header), "ip_label");
@@ -222,7 +296,9 @@ QGroupBox* UIManager::create_file_section()
     tree->setItemDelegate(w->progress_delegate);
     layout->addWidget(tree);
 
-    w->file_count_label = named(new QLabel(QStringLiteral("0 files, 0 B total"), group), "file_count_label");
+    w->file_count_label = named(new QLabel(group), "file_count_label");
+    //: Before anything has been counted.
+    w->show_text(w->file_count_label, [] { return tr("0 files, 0 B total"); });
     layout->addWidget(w->file_count_label);
     return group;
 }
@@ -230,13 +306,15 @@ QGroupBox* UIManager::create_file_section()
 QGroupBox* UIManager::create_progress_section()
 {
     MainWindow* w = &main_window;
-    auto* group = new QGroupBox(QStringLiteral("Transfer Progress"), w);
+    auto* group = new QGroupBox(w);
     group->setMaximumHeight(180);
     auto* layout = new QVBoxLayout(group);
 
     auto* current_row = new QHBoxLayout();
-    current_row->addWidget(new QLabel(QStringLiteral("Current:"), group));
-    w->current_file_label = named(new QLabel(QStringLiteral("No transfer in progress"), group), "current_file_label");
+    auto* current_caption = new QLabel(group);
+    current_row->addWidget(current_caption);
+    w->current_file_label = named(new QLabel(group), "current_file_label");
+    w->show_text(w->current_file_label, &ServerManager::no_transfer_text);
     current_row->addWidget(w->current_file_label);
     current_row->addStretch();
     layout->addLayout(current_row);
@@ -247,11 +325,14 @@ QGroupBox* UIManager::create_progress_section()
     layout->addWidget(w->current_progress);
 
     auto* overall_row = new QHBoxLayout();
-    overall_row->addWidget(new QLabel(QStringLiteral("Overall:"), group));
-    w->overall_label = named(new QLabel(QStringLiteral("0 / 0 files"), group), "overall_label");
+    auto* overall_caption = new QLabel(group);
+    overall_row->addWidget(overall_caption);
+    w->overall_label = named(new QLabel(group), "overall_label");
+    w->show_text(w->overall_label, [] { return ServerManager::idle_files_text(0); });
     overall_row->addWidget(w->overall_label);
     overall_row->addStretch();
-    w->eta_label = named(new QLabel(QStringLiteral("ETA: --:--:--"), group), "eta_label");
+    w->eta_label = named(new QLabel(group), "eta_label");
+    w->show_text(w->eta_label, &ServerManager::idle_eta_text);
     overall_row->addWidget(w->eta_label);
     layout->addLayout(overall_row);
 
@@ -260,19 +341,27 @@ QGroupBox* UIManager::create_progress_section()
     layout->addWidget(w->overall_progress);
 
     auto* speed_row = new QHBoxLayout();
-    w->speed_label = named(new QLabel(QStringLiteral("Speed: 0 MB/s"), group), "speed_label");
+    w->speed_label = named(new QLabel(group), "speed_label");
+    w->show_text(w->speed_label, &ServerManager::idle_speed_text);
     speed_row->addWidget(w->speed_label);
     speed_row->addStretch();
     w->session_time_label = named(new QLabel(group), "session_time_label");
     speed_row->addWidget(w->session_time_label);
     layout->addLayout(speed_row);
+
+    bind([group, current_caption, overall_caption] {
+        group->setTitle(tr("Transfer Progress"));
+        current_caption->setText(tr("Current:"));
+        overall_caption->setText(tr("Overall:"));
+    });
     return group;
 }
 
 QGroupBox* UIManager::create_log_section()
 {
     MainWindow* w = &main_window;
-    auto* group = new QGroupBox(QStringLiteral("Activity Log"), w);
+    auto* group = new QGroupBox(w);
+    bind([group] { group->setTitle(tr("Activity Log")); });
     auto* layout = new QVBoxLayout(group);
     w->log_text = named(new QTextEdit(group), "log_text");
     w->log_text->setReadOnly(true);
@@ -286,6 +375,7 @@ void UIManager::create_status_bar()
     MainWindow* w = &main_window;
     auto* bar = new QStatusBar(w);
     w->setStatusBar(bar);
-    w->connection_status = named(new QLabel(QStringLiteral("🔴 Not connected"), bar), "connection_status");
+    w->connection_status = named(new QLabel(bar), "connection_status");
+    w->show_text(w->connection_status, &ServerManager::not_connected_text);
     bar->addPermanentWidget(w->connection_status);
 }
