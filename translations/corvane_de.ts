@@ -5,198 +5,198 @@
     <name>Activity</name>
     <message>
         <source>ETA: Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit: fertig</translation>
     </message>
     <message>
         <source>its name holds a line feed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält einen Zeilenumbruch</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein gültiges UTF-8</translation>
     </message>
     <message>
         <source>its name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist leer</translation>
     </message>
     <message>
         <source>its name holds a &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält „/“ oder „\“</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>Left out of the queue (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Warteschlange aufgenommen (%1): %2</translation>
     </message>
     <message>
         <source>Left out of the HTTP listing (a link to its name would lead elsewhere): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die HTTP-Liste aufgenommen (ein Link auf den Namen würde woandershin führen): %1</translation>
     </message>
     <message>
         <source>HTTP Server crashed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Server abgestürzt: %1</translation>
     </message>
     <message>
         <source>Too many connections at once (from %1); turning further ones away until some close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele gleichzeitige Verbindungen (von %1); weitere werden abgewiesen, bis einige geschlossen sind</translation>
     </message>
     <message>
         <source>Error serving %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Bereitstellen von %1: %2</translation>
     </message>
     <message>
         <source>Starting transfer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung beginnt: %1</translation>
     </message>
     <message>
         <source>the client accepted no data for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>der Client hat %1 s lang keine Daten angenommen</translation>
     </message>
     <message>
         <source>Sending %1: %2 MB session...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gesendet: %2 MB in dieser Sitzung...</translation>
     </message>
     <message>
         <source>Finished sending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden abgeschlossen: %1</translation>
     </message>
     <message>
         <source>HTTP server listening on port %1, but this computer has no local network address: connect it to the console&apos;s network to serve</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Server wartet auf Port %1, aber dieser Computer hat keine lokale Netzwerkadresse: Verbinden Sie ihn mit dem Netzwerk der Konsole, um Dateien bereitzustellen</translation>
     </message>
     <message>
         <source>HTTP server running at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Server läuft unter %1</translation>
     </message>
     <message>
         <source>In DBI&apos;s dbi.config, under [Network sources], add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In der dbi.config von DBI unter [Network sources] hinzufügen: %1</translation>
     </message>
     <message>
         <source>a read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Lesevorgang ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine leere Datei</translation>
     </message>
     <message>
         <source>zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>nur Nullbytes</translation>
     </message>
     <message>
         <source>a ZIP archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ein ZIP-Archiv</translation>
     </message>
     <message>
         <source>a PFS0 container (an .nsp under another name)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein PFS0-Container (eine .nsp unter anderem Namen)</translation>
     </message>
     <message>
         <source>a game-card image (an .xci under another name)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Spielkarten-Abbild (eine .xci unter anderem Namen)</translation>
     </message>
     <message>
         <source>an HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>eine HTML-Seite</translation>
     </message>
     <message>
         <source>unknown data</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Daten</translation>
     </message>
     <message>
         <source>a damaged header (no %1 where it must be)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein beschädigter Header (%1 fehlt an der erwarteten Stelle)</translation>
     </message>
     <message>
         <source>a damaged header (%1 claims %2 entries and a %3 name table)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein beschädigter Header (%1 gibt %2 Einträge und eine Namenstabelle von %3 an)</translation>
     </message>
     <message>
         <source>a damaged header (the name of entry %1 of %2 lies outside its table)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein beschädigter Header (%2: der Name von Eintrag %1 liegt außerhalb seiner Tabelle)</translation>
     </message>
     <message>
         <source>a damaged header (entry %1 of %2 ends past any file)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein beschädigter Header (%2: Eintrag %1 endet hinter jedem möglichen Dateiende)</translation>
     </message>
     <message>
         <source>the container</source>
-        <translation type="unfinished"></translation>
+        <translation>der Container</translation>
     </message>
     <message>
         <source>a container without contents</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Container ohne Inhalt</translation>
     </message>
     <message>
         <source>a damaged header (the partition table lies past any file)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein beschädigter Header (die Partitionstabelle liegt hinter jedem möglichen Dateiende)</translation>
     </message>
     <message>
         <source>the partition table</source>
-        <translation type="unfinished"></translation>
+        <translation>die Partitionstabelle</translation>
     </message>
     <message>
         <source>a game-card image without partitions</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Spielkarten-Abbild ohne Partitionen</translation>
     </message>
     <message>
         <source>the partition &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Partition „%1“</translation>
     </message>
     <message>
         <source>a game-card image without a secure partition</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Spielkarten-Abbild ohne „secure“-Partition</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Intakt</translation>
     </message>
     <message>
         <source>Cut short: %1 of at least %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständig: %1 von mindestens %2</translation>
     </message>
     <message>
         <source>Cut short: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständig: %1 von %2</translation>
     </message>
     <message>
         <source>Not an install file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Installationsdatei: %1</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar: %1</translation>
     </message>
     <message>
         <source>not a .nsp, .nsz, .xci or .xcz file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine .nsp-, .nsz-, .xci- oder .xcz-Datei</translation>
     </message>
     <message>
         <source>its size cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe ist nicht lesbar</translation>
     </message>
     <message numerus="yes">
         <source>%1 / %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 / %n Datei</numerusform>
+            <numerusform>%1 / %n Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>ETA: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit: %1</translation>
     </message>
     <message>
         <source>Speed: %1 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit: %1 MB/s</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1
@@ -204,277 +204,285 @@
 Installed: %n
 Skipped: %2
 Time: %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+
+Installiert: %n
+Übersprungen: %2
+Zeit: %3</numerusform>
+            <numerusform>%1
+
+Installiert: %n
+Übersprungen: %2
+Zeit: %3</numerusform>
         </translation>
     </message>
     <message>
         <source>No permission to open the console&apos;s USB device; the console needs the WinUSB driver (install it for the device 057E:3000 with Zadig) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Öffnen des USB-Geräts der Konsole; die Konsole benötigt den WinUSB-Treiber (installieren Sie ihn mit Zadig für das Gerät 057E:3000) (%1)</translation>
     </message>
     <message>
         <source>No permission to open the console&apos;s USB device; install the udev rule packaging/linux/70-corvane-switch.rules and replug the cable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Öffnen des USB-Geräts der Konsole; installieren Sie die udev-Regel packaging/linux/70-corvane-switch.rules und stecken Sie das Kabel neu ein (%1)</translation>
     </message>
     <message>
         <source>Cannot open the console, retrying: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole kann nicht geöffnet werden, neuer Versuch: %1</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>Starting USB handler...</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Handler wird gestartet...</translation>
     </message>
     <message>
         <source>Failed to connect to Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zur Switch fehlgeschlagen</translation>
     </message>
     <message>
         <source>Critical error in USB thread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler im USB-Thread: %1</translation>
     </message>
     <message>
         <source>Critical error in USB thread: unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler im USB-Thread: unbekannter Fehler</translation>
     </message>
     <message>
         <source>Connected to Switch via USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Über USB mit der Switch verbunden</translation>
     </message>
     <message>
         <source>Waiting for DBI commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf DBI-Befehle...</translation>
     </message>
     <message>
         <source>USB connection lost. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Verbindung unterbrochen. Verbindung wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>Command loop error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Befehlsschleife: %1</translation>
     </message>
     <message>
         <source>DBI requested exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>DBI hat das Beenden angefordert.</translation>
     </message>
     <message numerus="yes">
         <source>Sending list of %n files...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste mit %n Datei wird gesendet...</numerusform>
+            <numerusform>Liste mit %n Dateien wird gesendet...</numerusform>
         </translation>
     </message>
     <message>
         <source>Requested file not found in list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeforderte Datei nicht in der Liste gefunden: %1</translation>
     </message>
     <message>
         <source>Switch reset file selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Switch hat die Dateiauswahl zurückgesetzt.</translation>
     </message>
     <message>
         <source>Sending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet: %1</translation>
     </message>
     <message>
         <source>Finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen: %1</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien auswählen</translation>
     </message>
     <message>
         <source>Switch Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch-Dateien</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message numerus="yes">
         <source>Added %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei hinzugefügt</numerusform>
+            <numerusform>%n Dateien hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>No supported files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine unterstützten Dateien gefunden</translation>
     </message>
     <message numerus="yes">
         <source>Added %n files from folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei aus dem Ordner hinzugefügt</numerusform>
+            <numerusform>%n Dateien aus dem Ordner hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>Looks damaged: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheint beschädigt: %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n more files look damaged; each is marked with a warning sign in the queue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Datei scheint beschädigt; sie ist in der Warteschlange mit einem Warnzeichen markiert</numerusform>
+            <numerusform>%n weitere Dateien scheinen beschädigt; jede ist in der Warteschlange mit einem Warnzeichen markiert</numerusform>
         </translation>
     </message>
     <message>
         <source>File list cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiliste geleert</translation>
     </message>
     <message numerus="yes">
         <source>Selected: %1 / %n files, %2 / %3 total</source>
         <extracomment>%1 of the %n files in the queue are checked; %2 and %3 are their sizes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ausgewählt: %1 / %n Datei, %2 / %3 gesamt</numerusform>
+            <numerusform>Ausgewählt: %1 / %n Dateien, %2 / %3 gesamt</numerusform>
         </translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
         <source>DBI Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>DBI-Vorlagen</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Saved preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage gespeichert: %1</translation>
     </message>
     <message>
         <source>Load Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage laden</translation>
     </message>
     <message>
         <source>Error loading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden: %1</translation>
     </message>
     <message>
         <source>Loaded preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage geladen: %1</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>The title of the file dialog that picks a preset to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1: %2</translation>
     </message>
     <message>
         <source>Deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht: %1</translation>
     </message>
     <message>
         <source>Batch</source>
         <extracomment>The title of the file dialog that saves the batch file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Batchdatei</translation>
     </message>
     <message>
         <source>Batch</source>
         <comment>file type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Batchdatei</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl</translation>
     </message>
     <message>
         <source>None checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei markiert.</translation>
     </message>
     <message>
         <source>Left out of the batch file (a batch line cannot carry its name): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Batchdatei aufgenommen (eine Batchzeile kann den Namen nicht enthalten): %1</translation>
     </message>
     <message>
         <source>Saved batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchdatei gespeichert: %1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Qt v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Qt v%1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Serves Nintendo Switch install files to DBI over USB or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt Installationsdateien für die Nintendo Switch über USB oder das Netzwerk für DBI bereit.</translation>
     </message>
     <message>
         <source>Copyright 2026 Corvane Qt developers. Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share and change it under its terms; it comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Die Entwickler von Corvane Qt. Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later): Sie dürfen sie gemäß deren Bedingungen weitergeben und verändern; sie wird ohne jegliche Gewährleistung bereitgestellt.</translation>
     </message>
     <message>
         <source>Built with Qt %1 (LGPL-3.0), libusb (LGPL-2.1-or-later), Boost.Beast and Boost.Asio (BSL-1.0) and nlohmann/json (MIT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit Qt %1 (LGPL-3.0), libusb (LGPL-2.1-or-later), Boost.Beast und Boost.Asio (BSL-1.0) sowie nlohmann/json (MIT).</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Server running. Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server läuft. Beenden?</translation>
     </message>
     <message numerus="yes">
         <source>Dropped %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei abgelegt</numerusform>
+            <numerusform>%n Dateien abgelegt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>External: Added %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Extern: %n Datei hinzugefügt</numerusform>
+            <numerusform>Extern: %n Dateien hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl entfernen</translation>
     </message>
     <message>
         <source>Applied light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Design angewendet</translation>
     </message>
     <message>
         <source>Applied dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Design angewendet</translation>
     </message>
     <message>
         <source>Applied %1 theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design „%1“ angewendet</translation>
     </message>
 </context>
 <context>
@@ -482,325 +490,325 @@ Time: %3</source>
     <message>
         <source>Process</source>
         <extracomment>Queue status: the file is being sent now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>Queue status: the console has the whole file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Failed</source>
         <extracomment>Queue status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Queued</source>
         <extracomment>Queue status: waiting to be sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
 </context>
 <context>
     <name>ServerManager</name>
     <message>
         <source>Start HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP starten</translation>
     </message>
     <message>
         <source>Start USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB starten</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>HTTP Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Modus</translation>
     </message>
     <message>
         <source>No transfer in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine laufende Übertragung</translation>
     </message>
     <message numerus="yes">
         <source>0 / %n files</source>
         <extracomment>The overall count before the console has asked for a file: none of %n done.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>0 / %n Datei</numerusform>
+            <numerusform>0 / %n Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>ETA: --:--:--</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit: --:--:--</translation>
     </message>
     <message>
         <source>Speed: 0 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit: 0 MB/s</translation>
     </message>
     <message>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server stoppen</translation>
     </message>
     <message>
         <source>Stop the current server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Server stoppen?</translation>
     </message>
     <message>
         <source>Waiting for Switch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf die Switch...</translation>
     </message>
     <message>
         <source>No files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien ausgewählt!</translation>
     </message>
     <message numerus="yes">
         <source>Starting USB server with %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>USB-Server wird mit %n Datei gestartet</numerusform>
+            <numerusform>USB-Server wird mit %n Dateien gestartet</numerusform>
         </translation>
     </message>
     <message>
         <source>1 checked file looks damaged. Serve it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 markierte Datei scheint beschädigt. Trotzdem bereitstellen?</translation>
     </message>
     <message numerus="yes">
         <source>%n checked files look damaged. Serve them anyway?</source>
         <extracomment>Two or more files; one file has a message of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n markierte Datei scheint beschädigt. Trotzdem bereitstellen?</numerusform>
+            <numerusform>%n markierte Dateien scheinen beschädigt. Trotzdem bereitstellen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Damaged Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Dateien</translation>
     </message>
     <message>
         <source>USB Server stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Server gestoppt</translation>
     </message>
     <message>
         <source>Server stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Server gestoppt</translation>
     </message>
     <message numerus="yes">
         <source>Starting HTTP server with %n files on port %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>HTTP-Server wird mit %n Datei auf Port %1 gestartet</numerusform>
+            <numerusform>HTTP-Server wird mit %n Dateien auf Port %1 gestartet</numerusform>
         </translation>
     </message>
     <message>
         <source>No network address (port %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Netzwerkadresse (Port %1)</translation>
     </message>
     <message>
         <source>HTTP Server stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Server gestoppt</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde...</translation>
     </message>
     <message>
         <source>USB Server stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Server unerwartet gestoppt</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: %1</translation>
     </message>
     <message>
         <source>Switch reset sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Switch hat die Sequenz zurückgesetzt.</translation>
     </message>
     <message>
         <source>All transfers complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Übertragungen abgeschlossen!</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>The progress panel once DBI has ended the session.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Session Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgeschlossen!</translation>
     </message>
 </context>
 <context>
     <name>UIManager</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Add &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien hinzufügen...</translation>
     </message>
     <message>
         <source>Add F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Save as &amp;Batch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Batchdatei &amp;speichern...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Automatic Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisches Design</translation>
     </message>
     <message>
         <source>&amp;Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helles Design</translation>
     </message>
     <message>
         <source>&amp;Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dunkles Design</translation>
     </message>
     <message>
         <source>Clear &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokoll leeren</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlagen</translation>
     </message>
     <message>
         <source>&amp;Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen &amp;verwalten</translation>
     </message>
     <message>
         <source>Save Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage speichern...</translation>
     </message>
     <message>
         <source>Load Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage laden...</translation>
     </message>
     <message>
         <source>Delete Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage löschen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Automatic</source>
         <extracomment>Follow the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Search files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien suchen...</translation>
     </message>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien suchen</translation>
     </message>
     <message>
         <source>Show only the files whose names contain the text (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien anzeigen, deren Name den Text enthält (%1)</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche löschen</translation>
     </message>
     <message>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server starten</translation>
     </message>
     <message>
         <source>File Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>USB Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Backend</translation>
     </message>
     <message>
         <source>HTTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Server</translation>
     </message>
     <message>
         <source>0 files, 0 B total</source>
         <extracomment>Before anything has been counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>0 Dateien, insgesamt 0 B</translation>
     </message>
     <message>
         <source>Transfer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsfortschritt</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell:</translation>
     </message>
     <message>
         <source>Overall:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source>Activity Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsprotokoll</translation>
     </message>
 </context>
 </TS>

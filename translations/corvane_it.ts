@@ -5,198 +5,198 @@
     <name>Activity</name>
     <message>
         <source>ETA: Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente: completato</translation>
     </message>
     <message>
         <source>its name holds a line feed</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome contiene un ritorno a capo</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome non è UTF-8 valido</translation>
     </message>
     <message>
         <source>its name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome è vuoto</translation>
     </message>
     <message>
         <source>its name holds a &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome contiene «/» o «\»</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>Left out of the queue (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso dalla coda (%1): %2</translation>
     </message>
     <message>
         <source>Left out of the HTTP listing (a link to its name would lead elsewhere): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso dall&apos;elenco HTTP (un collegamento al suo nome porterebbe altrove): %1</translation>
     </message>
     <message>
         <source>HTTP Server crashed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server HTTP si è arrestato in modo anomalo: %1</translation>
     </message>
     <message>
         <source>Too many connections at once (from %1); turning further ones away until some close</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe connessioni contemporanee (da %1); le successive vengono rifiutate finché alcune non si chiudono</translation>
     </message>
     <message>
         <source>Error serving %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;invio di %1: %2</translation>
     </message>
     <message>
         <source>Starting transfer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del trasferimento: %1</translation>
     </message>
     <message>
         <source>the client accepted no data for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>il client non ha accettato dati per %1 s</translation>
     </message>
     <message>
         <source>Sending %1: %2 MB session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio di %1: %2 MB in questa sessione...</translation>
     </message>
     <message>
         <source>Finished sending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio completato: %1</translation>
     </message>
     <message>
         <source>HTTP server listening on port %1, but this computer has no local network address: connect it to the console&apos;s network to serve</source>
-        <translation type="unfinished"></translation>
+        <translation>Server HTTP in ascolto sulla porta %1, ma questo computer non ha un indirizzo di rete locale: collegalo alla rete della console per poter inviare i file</translation>
     </message>
     <message>
         <source>HTTP server running at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Server HTTP in esecuzione su %1</translation>
     </message>
     <message>
         <source>In DBI&apos;s dbi.config, under [Network sources], add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel file dbi.config di DBI, nella sezione [Network sources], aggiungi: %1</translation>
     </message>
     <message>
         <source>a read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>una lettura non è riuscita</translation>
     </message>
     <message>
         <source>an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file vuoto</translation>
     </message>
     <message>
         <source>zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>solo zeri</translation>
     </message>
     <message>
         <source>a ZIP archive</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivio ZIP</translation>
     </message>
     <message>
         <source>a PFS0 container (an .nsp under another name)</source>
-        <translation type="unfinished"></translation>
+        <translation>un contenitore PFS0 (un .nsp con un altro nome)</translation>
     </message>
     <message>
         <source>a game-card image (an .xci under another name)</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine di scheda di gioco (un .xci con un altro nome)</translation>
     </message>
     <message>
         <source>an HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>una pagina HTML</translation>
     </message>
     <message>
         <source>unknown data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati sconosciuti</translation>
     </message>
     <message>
         <source>a damaged header (no %1 where it must be)</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;intestazione danneggiata (%1 non si trova dove dovrebbe)</translation>
     </message>
     <message>
         <source>a damaged header (%1 claims %2 entries and a %3 name table)</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;intestazione danneggiata (%1 dichiara %2 voci e una tabella dei nomi di %3)</translation>
     </message>
     <message>
         <source>a damaged header (the name of entry %1 of %2 lies outside its table)</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;intestazione danneggiata (%2: il nome della voce %1 è fuori dalla sua tabella)</translation>
     </message>
     <message>
         <source>a damaged header (entry %1 of %2 ends past any file)</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;intestazione danneggiata (%2: la voce %1 termina oltre la fine di qualsiasi file)</translation>
     </message>
     <message>
         <source>the container</source>
-        <translation type="unfinished"></translation>
+        <translation>il contenitore</translation>
     </message>
     <message>
         <source>a container without contents</source>
-        <translation type="unfinished"></translation>
+        <translation>un contenitore senza contenuti</translation>
     </message>
     <message>
         <source>a damaged header (the partition table lies past any file)</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;intestazione danneggiata (la tabella delle partizioni si trova oltre la fine di qualsiasi file)</translation>
     </message>
     <message>
         <source>the partition table</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabella delle partizioni</translation>
     </message>
     <message>
         <source>a game-card image without partitions</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine di scheda di gioco senza partizioni</translation>
     </message>
     <message>
         <source>the partition &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la partizione «%1»</translation>
     </message>
     <message>
         <source>a game-card image without a secure partition</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine di scheda di gioco senza partizione «secure»</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Integro</translation>
     </message>
     <message>
         <source>Cut short: %1 of at least %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Troncato: %1 di almeno %2</translation>
     </message>
     <message>
         <source>Cut short: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Troncato: %1 di %2</translation>
     </message>
     <message>
         <source>Not an install file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file di installazione: %1</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere: %1</translation>
     </message>
     <message>
         <source>not a .nsp, .nsz, .xci or .xcz file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file .nsp, .nsz, .xci o .xcz</translation>
     </message>
     <message>
         <source>its size cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggerne la dimensione</translation>
     </message>
     <message numerus="yes">
         <source>%1 / %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 / %n file</numerusform>
+            <numerusform>%1 / %n file</numerusform>
         </translation>
     </message>
     <message>
         <source>ETA: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente: %1</translation>
     </message>
     <message>
         <source>Speed: %1 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità: %1 MB/s</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1
@@ -204,277 +204,285 @@
 Installed: %n
 Skipped: %2
 Time: %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+
+Installati: %n
+Saltati: %2
+Tempo: %3</numerusform>
+            <numerusform>%1
+
+Installati: %n
+Saltati: %2
+Tempo: %3</numerusform>
         </translation>
     </message>
     <message>
         <source>No permission to open the console&apos;s USB device; the console needs the WinUSB driver (install it for the device 057E:3000 with Zadig) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun permesso per aprire il dispositivo USB della console; la console richiede il driver WinUSB (installalo per il dispositivo 057E:3000 con Zadig) (%1)</translation>
     </message>
     <message>
         <source>No permission to open the console&apos;s USB device; install the udev rule packaging/linux/70-corvane-switch.rules and replug the cable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun permesso per aprire il dispositivo USB della console; installa la regola udev packaging/linux/70-corvane-switch.rules e ricollega il cavo (%1)</translation>
     </message>
     <message>
         <source>Cannot open the console, retrying: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la console, nuovo tentativo: %1</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>Starting USB handler...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del gestore USB...</translation>
     </message>
     <message>
         <source>Failed to connect to Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla Switch non riuscita</translation>
     </message>
     <message>
         <source>Critical error in USB thread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico nel thread USB: %1</translation>
     </message>
     <message>
         <source>Critical error in USB thread: unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico nel thread USB: errore sconosciuto</translation>
     </message>
     <message>
         <source>Connected to Switch via USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso alla Switch via USB</translation>
     </message>
     <message>
         <source>Waiting for DBI commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa dei comandi di DBI...</translation>
     </message>
     <message>
         <source>USB connection lost. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione USB persa. Riconnessione...</translation>
     </message>
     <message>
         <source>Command loop error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel ciclo dei comandi: %1</translation>
     </message>
     <message>
         <source>DBI requested exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>DBI ha richiesto l&apos;uscita.</translation>
     </message>
     <message numerus="yes">
         <source>Sending list of %n files...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Invio dell&apos;elenco di %n file...</numerusform>
+            <numerusform>Invio dell&apos;elenco di %n file...</numerusform>
         </translation>
     </message>
     <message>
         <source>Requested file not found in list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File richiesto non trovato nell&apos;elenco: %1</translation>
     </message>
     <message>
         <source>Switch reset file selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Switch ha reimpostato la selezione dei file.</translation>
     </message>
     <message>
         <source>Sending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio: %1</translation>
     </message>
     <message>
         <source>Finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato: %1</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file</translation>
     </message>
     <message>
         <source>Switch Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File Switch</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message numerus="yes">
         <source>Added %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file aggiunto</numerusform>
+            <numerusform>%n file aggiunti</numerusform>
         </translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella</translation>
     </message>
     <message>
         <source>No supported files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file supportato trovato</translation>
     </message>
     <message numerus="yes">
         <source>Added %n files from folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file aggiunto dalla cartella</numerusform>
+            <numerusform>%n file aggiunti dalla cartella</numerusform>
         </translation>
     </message>
     <message>
         <source>Looks damaged: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra danneggiato: %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n more files look damaged; each is marked with a warning sign in the queue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro file sembra danneggiato; è contrassegnato con un simbolo di avviso nella coda</numerusform>
+            <numerusform>%n altri file sembrano danneggiati; ognuno è contrassegnato con un simbolo di avviso nella coda</numerusform>
         </translation>
     </message>
     <message>
         <source>File list cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dei file svuotata</translation>
     </message>
     <message numerus="yes">
         <source>Selected: %1 / %n files, %2 / %3 total</source>
         <extracomment>%1 of the %n files in the queue are checked; %2 and %3 are their sizes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Selezionati: %1 / %n file, %2 / %3 in totale</numerusform>
+            <numerusform>Selezionati: %1 / %n file, %2 / %3 in totale</numerusform>
         </translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preset</translation>
     </message>
     <message>
         <source>DBI Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset DBI</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Saved preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset salvato: %1</translation>
     </message>
     <message>
         <source>Load Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica preset</translation>
     </message>
     <message>
         <source>Error loading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di caricamento: %1</translation>
     </message>
     <message>
         <source>Loaded preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset caricato: %1</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>The title of the file dialog that picks a preset to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1: %2</translation>
     </message>
     <message>
         <source>Deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminato: %1</translation>
     </message>
     <message>
         <source>Batch</source>
         <extracomment>The title of the file dialog that saves the batch file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File batch</translation>
     </message>
     <message>
         <source>Batch</source>
         <comment>file type</comment>
-        <translation type="unfinished"></translation>
+        <translation>File batch</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna selezione</translation>
     </message>
     <message>
         <source>None checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file spuntato.</translation>
     </message>
     <message>
         <source>Left out of the batch file (a batch line cannot carry its name): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso dal file batch (una riga batch non può contenerne il nome): %1</translation>
     </message>
     <message>
         <source>Saved batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File batch salvato: %1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Qt v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Qt v%1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>Serves Nintendo Switch install files to DBI over USB or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce a DBI i file di installazione per Nintendo Switch tramite USB o la rete.</translation>
     </message>
     <message>
         <source>Copyright 2026 Corvane Qt developers. Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share and change it under its terms; it comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Gli sviluppatori di Corvane Qt. Software libero distribuito secondo la GNU General Public License, versione 3 o successiva (GPL-3.0-or-later): puoi condividerlo e modificarlo secondo i suoi termini; è fornito senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>Built with Qt %1 (LGPL-3.0), libusb (LGPL-2.1-or-later), Boost.Beast and Boost.Asio (BSL-1.0) and nlohmann/json (MIT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato con Qt %1 (LGPL-3.0), libusb (LGPL-2.1-or-later), Boost.Beast e Boost.Asio (BSL-1.0) e nlohmann/json (MIT).</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Server running. Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server è in esecuzione. Uscire?</translation>
     </message>
     <message numerus="yes">
         <source>Dropped %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file trascinato</numerusform>
+            <numerusform>%n file trascinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>External: Added %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esterno: %n file aggiunto</numerusform>
+            <numerusform>Esterno: %n file aggiunti</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi selezionati</translation>
     </message>
     <message>
         <source>Applied light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema chiaro applicato</translation>
     </message>
     <message>
         <source>Applied dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema scuro applicato</translation>
     </message>
     <message>
         <source>Applied %1 theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema «%1» applicato</translation>
     </message>
 </context>
 <context>
@@ -482,325 +490,325 @@ Time: %3</source>
     <message>
         <source>Process</source>
         <extracomment>Queue status: the file is being sent now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>Queue status: the console has the whole file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Failed</source>
         <extracomment>Queue status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Queued</source>
         <extracomment>Queue status: waiting to be sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
 </context>
 <context>
     <name>ServerManager</name>
     <message>
         <source>Start HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia HTTP</translation>
     </message>
     <message>
         <source>Start USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia USB</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso</translation>
     </message>
     <message>
         <source>HTTP Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità HTTP</translation>
     </message>
     <message>
         <source>No transfer in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun trasferimento in corso</translation>
     </message>
     <message numerus="yes">
         <source>0 / %n files</source>
         <extracomment>The overall count before the console has asked for a file: none of %n done.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>0 / %n file</numerusform>
+            <numerusform>0 / %n file</numerusform>
         </translation>
     </message>
     <message>
         <source>ETA: --:--:--</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente: --:--:--</translation>
     </message>
     <message>
         <source>Speed: 0 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità: 0 MB/s</translation>
     </message>
     <message>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta server</translation>
     </message>
     <message>
         <source>Stop the current server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare il server attuale?</translation>
     </message>
     <message>
         <source>Waiting for Switch...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della Switch...</translation>
     </message>
     <message>
         <source>No files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file selezionato!</translation>
     </message>
     <message numerus="yes">
         <source>Starting USB server with %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avvio del server USB con %n file</numerusform>
+            <numerusform>Avvio del server USB con %n file</numerusform>
         </translation>
     </message>
     <message>
         <source>1 checked file looks damaged. Serve it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file spuntato sembra danneggiato. Inviarlo comunque?</translation>
     </message>
     <message numerus="yes">
         <source>%n checked files look damaged. Serve them anyway?</source>
         <extracomment>Two or more files; one file has a message of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file spuntato sembra danneggiato. Inviarlo comunque?</numerusform>
+            <numerusform>%n file spuntati sembrano danneggiati. Inviarli comunque?</numerusform>
         </translation>
     </message>
     <message>
         <source>Damaged Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File danneggiati</translation>
     </message>
     <message>
         <source>USB Server stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Server USB arrestato</translation>
     </message>
     <message>
         <source>Server stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Server arrestato</translation>
     </message>
     <message numerus="yes">
         <source>Starting HTTP server with %n files on port %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avvio del server HTTP con %n file sulla porta %1</numerusform>
+            <numerusform>Avvio del server HTTP con %n file sulla porta %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No network address (port %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun indirizzo di rete (porta %1)</translation>
     </message>
     <message>
         <source>HTTP Server stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Server HTTP arrestato</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <source>USB Server stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server USB si è arrestato inaspettatamente</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltato: %1</translation>
     </message>
     <message>
         <source>Switch reset sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Switch ha reimpostato la sequenza.</translation>
     </message>
     <message>
         <source>All transfers complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i trasferimenti completati!</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>The progress panel once DBI has ended the session.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Session Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione completata!</translation>
     </message>
 </context>
 <context>
     <name>UIManager</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Add &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;file...</translation>
     </message>
     <message>
         <source>Add F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;cartella...</translation>
     </message>
     <message>
         <source>Save as &amp;Batch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come file &amp;batch...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Automatic Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema &amp;automatico</translation>
     </message>
     <message>
         <source>&amp;Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema &amp;chiaro</translation>
     </message>
     <message>
         <source>&amp;Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema &amp;scuro</translation>
     </message>
     <message>
         <source>Clear &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota &amp;registro</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preset</translation>
     </message>
     <message>
         <source>&amp;Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestisci preset</translation>
     </message>
     <message>
         <source>Save Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preset...</translation>
     </message>
     <message>
         <source>Load Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica preset...</translation>
     </message>
     <message>
         <source>Delete Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina preset...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>Automatic</source>
         <extracomment>Follow the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota lista</translation>
     </message>
     <message>
         <source>Search files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca file...</translation>
     </message>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca file</translation>
     </message>
     <message>
         <source>Show only the files whose names contain the text (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i file il cui nome contiene il testo (%1)</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la ricerca</translation>
     </message>
     <message>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia server</translation>
     </message>
     <message>
         <source>File Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda dei file</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità:</translation>
     </message>
     <message>
         <source>USB Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend USB</translation>
     </message>
     <message>
         <source>HTTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server HTTP</translation>
     </message>
     <message>
         <source>0 files, 0 B total</source>
         <extracomment>Before anything has been counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>0 file, 0 B in totale</translation>
     </message>
     <message>
         <source>Transfer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento del trasferimento</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente:</translation>
     </message>
     <message>
         <source>Overall:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale:</translation>
     </message>
     <message>
         <source>Activity Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro attività</translation>
     </message>
 </context>
 </TS>
