@@ -76,10 +76,11 @@ corvane_windows_toolchain_packages=(
 )
 # What test-windows.sh needs in that root beside the toolchain: a compiler
 # cache, the icon maker, the zip, download and screenshot tools of its smoke
-# test, and fonts for the programs under Wine.
+# test, fonts for the programs under Wine, and Qt's own translations (the
+# same files on every system), which the packages carry.
 corvane_windows_test_packages=(
     ccache icoutils zip unzip curl imagemagick x11-apps x11-utils xvfb
-    fonts-dejavu-core fonts-symbola
+    fonts-dejavu-core fonts-symbola qt6-translations-l10n
 )
 # Wine's DirectWrite, through which Qt 6.8 draws text on Windows, makes Qt's
 # glyph cache grow without end (gigabytes in seconds, nothing drawn) on the

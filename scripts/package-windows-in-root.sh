@@ -61,6 +61,22 @@ while [ ${#pending[@]} -gt 0 ]; do
 done
 "$triple-strip" "$stage"/*.dll "$stage"/*/*.dll 2>/dev/null || true
 
+# Qt's own catalogues for the window's languages, so its standard buttons
+# and key names speak the language too; the window looks for them in
+# "translations" beside it.
+mkdir -p "$stage/translations"
+languages=$(sed -n 's/^set(CORVANE_LANGUAGES \(.*\))$/\1/p' src/gui/CMakeLists.txt)
+[ -n "$languages" ] || { echo "error: no CORVANE_LANGUAGES in src/gui/CMakeLists.txt" >&2; exit 1; }
+for language in $languages; do
+    qm=/usr/share/qt6/translations/qtbase_$language.qm
+    [ -f "$qm" ] || qm=/usr/share/qt6/translations/qtbase_${language%%_*}.qm
+    if [ -f "$qm" ]; then
+        cp "$qm" "$stage/translations/"
+    else
+        echo "note: Qt has no catalogue of its own for $language"
+    fi
+done
+
 sed "s/@VERSION@/$version/" packaging/windows/README.txt | sed 's/$/\r/' >"$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 sed 's/$/\r/' THIRD-PARTY.md >"$stage/THIRD-PARTY.txt"

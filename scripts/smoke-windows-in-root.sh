@@ -21,6 +21,7 @@ mkdir -p "$shots" /tmp/smoke/files
 unzip -q "$build/packages/$name.zip" -d /tmp/smoke
 app=/tmp/smoke/$name
 [ -f "$app/corvane.exe" ] && [ -f "$app/corvane-cli.exe" ] || fail "the zip lacks a program"
+[ -f "$app/translations/qtbase_de.qm" ] || fail "the zip lacks Qt's own catalogues"
 
 # A prefix of its own: nothing of the build's is on its paths.
 export WINEPREFIX=/tmp/smoke/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -11,6 +11,9 @@ cd /src
 offset=$1
 shift
 phase() { echo "== [$((offset + SECONDS)) s] $*"; }
+# The toolchain's variables: WINEPATH finds Qt's, libusb's and the MinGW
+# runtime's DLLs for the test programs.
+source /opt/corvane-windows/env.sh
 phase "Building both programs and the tests for Windows"
 build=build-windows
 scripts/build-windows-in-root.sh "$build"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/language_manager.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -99,9 +101,15 @@ QString LanguageManager::apply(const QString& choice)
         QCoreApplication::installTranslator(m_ours.get());
     else
         m_ours.reset();
+    // Qt's own catalogues: where Qt keeps them on this system, else beside
+    // the program (the Windows packages carry them in "translations").
     m_qt = std::make_unique<QTranslator>();
-    if (m_qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QStringList qt_dirs{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    const bool qt_loaded = std::any_of(qt_dirs.begin(), qt_dirs.end(), [&](const QString& dir) {
+        return m_qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), dir);
+    });
+    if (qt_loaded)
         QCoreApplication::installTranslator(m_qt.get());
     else
         m_qt.reset();
