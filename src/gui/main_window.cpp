@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -332,6 +333,25 @@ void MainWindow::update_language_menu()
         action->setChecked(action->data().toString() == choice);
 }
 
+// The queue's widths are made for English; a language whose status words
+// or Status title need more room gets it, so that none is cut short.
+void MainWindow::fit_status_column()
+{
+    constexpr int column = QueueTable::STATUS_COLUMN;
+    constexpr int english_width = 80;
+    int width = english_width;
+    if (language_manager && language_manager->language() != LanguageManager::ENGLISH) {
+        // The cell's margins and the focus frame around the text.
+        const int padding = 2 * file_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, file_tree) + 8;
+        width = std::max(width, file_tree->header()->sectionSizeHint(column));
+        for (const quint8 status : {QueueTable::QUEUED, QueueTable::PROCESS, QueueTable::DONE, QueueTable::FAILED})
+            width = std::max(width,
+                             file_tree->fontMetrics().horizontalAdvance(QueueModel::status_text(status)) + padding);
+    }
+    if (file_tree->columnWidth(column) != width)
+        file_tree->setColumnWidth(column, width);
+}
+
 void MainWindow::retranslate()
 {
     if (!ui_manager || !file_tree)
@@ -339,6 +359,7 @@ void MainWindow::retranslate()
     setWindowTitle(tr("Corvane Qt v%1").arg(QStringLiteral(CORVANE_VERSION)));
     ui_manager->retranslate();
     file_tree->queue_model()->retranslate();
+    fit_status_column();
     for (auto live = m_live_texts.begin(); live != m_live_texts.end();) {
         QLabel* label = live.key();
         if (label->text() != live->shown) {

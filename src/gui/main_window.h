@@ -113,6 +113,8 @@ public:
     // Every text of the window in the language of the moment; log lines
     // already written stay as they were written.
     void retranslate();
+    // Widens the Status column where the language of the moment needs it.
+    void fit_status_column();
 
     void log(const QString& level, const QString& message);
     void clear_log();
