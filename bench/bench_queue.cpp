@@ -6,6 +6,8 @@
 //   bench_queue [small=10000] [large=50000]
 //   bench_queue --look DIR [rows=50000]   pictures of a full queue in both themes
 //   bench_queue --preset [rows=50000]     only the preset load into the window
+//   bench_queue --checks [rows=50000] [rounds=3]
+//                                         the window's figures with the header checks on and off
 //
 // Run it through `bench/run.sh queue`. Times are wall-clock milliseconds and
 // include a synchronous repaint of the table, so "visible" means painted.
@@ -13,13 +15,19 @@
 // Last, a preset naming the whole large library is loaded into the window:
 // the worst lateness of the GUI thread's timer meanwhile and the time until
 // the table shows every row, next to read_preset done on the GUI thread.
+//
+// With --checks, the library is made of synthetic install files instead, and
+// the window's figures are measured with its real header checks and with a
+// checker that does nothing, in turns, each printed with the ratio of the two.
 
 #include "gui/file_operations.h"
 #include "gui/main_window.h"
 #include "gui/queue_model.h"
 #include "gui/widgets.h"
 #include "support/lateness_probe.h"
+#include "support/synthetic_install_files.h"
 #include "transfer/file_intake.h"
+#include "transfer/install_check.h"
 #include "transfer/presets.h"
 #include "transfer/utility_functions.h"
 
@@ -497,6 +505,238 @@ int look(const QString& dir, int rows)
     return 0;
 }
 
+// ---- the window's figures with the header checks on and off -----------------------------
+
+// `rows` synthetic install files with the library's names and varied sizes
+// (sparse), in folders of 500; one in fifty cut short and one in fifty zeros.
+bool make_install_library(const QString& root, int rows)
+{
+    for (int i = 0; i < rows; ++i) {
+        const QString folder = root + QLatin1Char('/') + QString::number(i / 500);
+        if (i % 500 == 0 && !QDir().mkpath(folder))
+            return false;
+        const QString name = library_name(i).chopped(4) + synthetic_install_extension(i);
+        if (!write_synthetic_install_file(folder + QLatin1Char('/') + name, i, qint64(i % 997) * 1048576 + i))
+            return false;
+    }
+    return true;
+}
+
+struct CheckedRun
+{
+    double intake = 0; // to a visible sorted table; the checks start as it is shown
+    double uncheck_all = 0; // these right after, while the checks run
+    double check_all = 0;
+    double status_change = 0;
+    double filter_type = 0;
+    double filter_clear = 0;
+    double sort_size = 0;
+    double checks_shown = 0; // from the intake's start until every check is shown
+    double remove_half = 0; // after the checks
+    double preset_table = 0; // a preset of the library into a fresh window, to the full table
+    double preset_checks = 0; // from the load until every check of its rows is shown
+    double preset_late = 0; // the worst lateness of a 10 ms timer throughout, the window left idle
+};
+
+// Checks on: the window's own checker, check_install_file. Off: one that
+// finds every file sound without looking at it.
+void use_checks(MainWindow& window, bool checks_on)
+{
+    if (checks_on) {
+        window.file_manager->set_install_checker(check_install_file);
+        return;
+    }
+    window.file_manager->set_install_checker([](const QString&) {
+        InstallCheck sound;
+        sound.verdict = InstallCheck::Verdict::sound;
+        return sound;
+    });
+}
+
+void wait_for_checks(const MainWindow& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.file_manager->checks_idle() && ms(waited) < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+void expect_damaged(const MainWindow& window, int damaged, const char* where)
+{
+    const int shown = window.file_manager->damaged_count(window.file_manager->file_list);
+    if (shown != damaged)
+        std::fprintf(stderr, "%s: %d rows marked damaged instead of %d\n", where, shown, damaged);
+}
+
+CheckedRun measure_checked(const QStringList& folders, const QString& preset, int rows, int damaged,
+                           const QString& base, bool checks_on)
+{
+    CheckedRun f;
+    const int want_damaged = checks_on ? damaged : 0;
+    {
+        MainWindow window(base + QStringLiteral("-i"));
+        use_checks(window, checks_on);
+        window.resize(1200, 800);
+        window.show();
+        QApplication::processEvents();
+        ZoomableTreeWidget* tree = window.file_tree;
+        bool finished = false;
+        QObject::connect(window.file_manager.get(), &FileManager::intake_finished, &window, [&] { finished = true; });
+        QElapsedTimer since_intake;
+        since_intake.start();
+        f.intake = timed(tree, [&] {
+            window.file_manager->take_in_async(folders, IntakeKind::handed);
+            while (!finished)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
+        if (window.file_manager->row_count() != rows)
+            std::fprintf(stderr, "checks %s: %d rows instead of %d\n", checks_on ? "on" : "off",
+                         window.file_manager->row_count(), rows);
+
+        // Right away, as someone who has just dropped a library in would:
+        // the checks' results come in between the clicks.
+        f.uncheck_all = timed(tree, [&] { QTest::mouseClick(window.header_checkbox, Qt::LeftButton); });
+        QTest::mouseClick(window.header_checkbox, Qt::LeftButton);
+        f.check_all = timed(tree, [&] { QTest::mouseClick(window.header_checkbox, Qt::LeftButton); });
+        if (window.file_manager->checked_names_in_table_order().size() != rows)
+            std::fprintf(stderr, "checks %s: check-all missed rows\n", checks_on ? "on" : "off");
+        const QString middle = tree->model()->index(rows / 2, 1).data().toString();
+        f.status_change
+            = timed(tree, [&] { window.file_manager->update_file_status(middle, QStringLiteral("process")); });
+        f.filter_type = timed(tree, [&] { QTest::keyClicks(window.search_box, QStringLiteral("12")); });
+        f.filter_clear = timed(tree, [&] { QTest::mouseClick(window.search_clear_btn, Qt::LeftButton); });
+        f.sort_size = timed(tree, [&] { tree->sortByColumn(2, Qt::AscendingOrder); });
+
+        wait_for_checks(window);
+        f.checks_shown = ms(since_intake);
+        expect_damaged(window, want_damaged, checks_on ? "intake, checks on" : "intake, checks off");
+
+        QItemSelection every_other;
+        for (int row = 0; row < rows; row += 2)
+            every_other.select(tree->model()->index(row, 0), tree->model()->index(row, 4));
+        tree->selectionModel()->select(every_other, QItemSelectionModel::ClearAndSelect);
+        f.remove_half = timed(tree, [&] { window.remove_selected_files(); });
+        if (window.file_manager->row_count() != rows / 2)
+            std::fprintf(stderr, "checks %s: %d rows left instead of %d\n", checks_on ? "on" : "off",
+                         window.file_manager->row_count(), rows / 2);
+    }
+    {
+        MainWindow window(base + QStringLiteral("-p"));
+        use_checks(window, checks_on);
+        window.resize(1200, 800);
+        window.show();
+        QApplication::processEvents();
+        bool loaded = false;
+        QObject::connect(window.file_manager.get(), &FileManager::intake_finished, &window, [&] { loaded = true; });
+        LatenessProbe probe;
+        probe.start();
+        QElapsedTimer total;
+        total.start();
+        window.file_manager->load_preset(preset);
+        while (!loaded)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        window.file_tree->viewport()->repaint();
+        f.preset_table = ms(total);
+        wait_for_checks(window);
+        f.preset_checks = ms(total);
+        f.preset_late = probe.stop();
+        if (window.file_manager->row_count() != rows)
+            std::fprintf(stderr, "preset, checks %s: %d rows instead of %d\n", checks_on ? "on" : "off",
+                         window.file_manager->row_count(), rows);
+        expect_damaged(window, want_damaged, checks_on ? "preset, checks on" : "preset, checks off");
+    }
+    return f;
+}
+
+double median_of(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One figure: the median and range of each side and the median and range
+// of the rounds' own ratios ON/OFF, against `target`; without one (0),
+// `note` says what the figure is.
+void checked_row(const char* what, const std::vector<CheckedRun>& on, const std::vector<CheckedRun>& off,
+                 double CheckedRun::*field, double target, const char* note = "")
+{
+    std::vector<double> a;
+    std::vector<double> b;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < on.size(); ++i) {
+        a.push_back(on[i].*field);
+        b.push_back(off[i].*field);
+        ratios.push_back(off[i].*field > 0 ? on[i].*field / (off[i].*field) : 0);
+    }
+    const auto [a_low, a_high] = std::minmax_element(a.begin(), a.end());
+    const auto [b_low, b_high] = std::minmax_element(b.begin(), b.end());
+    const auto [r_low, r_high] = std::minmax_element(ratios.begin(), ratios.end());
+    const double ratio = median_of(ratios);
+    std::printf("%-36s %8.1f %8.1f-%-8.1f %8.1f %8.1f-%-8.1f %6.2f %5.2f-%-5.2f %s\n", what, median_of(a), *a_low,
+                *a_high, median_of(b), *b_low, *b_high, ratio, *r_low, *r_high,
+                target <= 0           ? note
+                    : ratio <= target ? "ok"
+                                      : "OVER");
+}
+
+int measure_checks(int rows, int rounds)
+{
+    QTemporaryDir library;
+    QTemporaryDir settings;
+    std::printf("Making a library of %d synthetic install files...\n", rows);
+    std::fflush(stdout);
+    const QString preset = settings.filePath(QStringLiteral("library.dbi"));
+    if (!make_install_library(library.path(), rows) || write_library_preset({library.path()}, preset) != rows) {
+        std::fprintf(stderr, "could not write the library or its preset\n");
+        return 1;
+    }
+    const auto [cut_short, zeros] = synthetic_install_damaged(rows);
+    const QStringList folders{library.path()};
+    // Warm the page cache for the headers and the directory cache, so neither side pays for it.
+    for (const QString& path : collect_paths(folders))
+        check_install_file(path);
+
+    std::vector<CheckedRun> on;
+    std::vector<CheckedRun> off;
+    for (int round = 0; round < rounds; ++round) {
+        // Who goes first alternates by round.
+        for (const bool checks_on : round % 2 ? std::vector{false, true} : std::vector{true, false}) {
+            const QString base = settings.filePath(
+                QStringLiteral("r%1-%2").arg(round).arg(checks_on ? QStringLiteral("on") : QStringLiteral("off")));
+            (checks_on ? on : off)
+                .push_back(measure_checked(folders, preset, rows, cut_short + zeros, base, checks_on));
+            const CheckedRun& f = (checks_on ? on : off).back();
+            std::printf("  round %d, checks %-3s: intake %7.1f  check all %6.1f  checks shown %7.1f  preset %7.1f"
+                        "  its checks %7.1f  lateness %5.1f ms\n",
+                        round + 1, checks_on ? "on" : "off", f.intake, f.check_all, f.checks_shown, f.preset_table,
+                        f.preset_checks, f.preset_late);
+            std::fflush(stdout);
+        }
+    }
+
+    std::printf("\n%d rows, %d cut short and %d zeros; %d rounds, checks on and off in turns\n", rows, cut_short, zeros,
+                rounds);
+    std::printf("%-36s %8s %-17s %8s %-17s %6s %-11s %s\n", "ms, painted", "ON", " lowest-highest", "OFF",
+                " lowest-highest", "ON/OFF", "rounds'", "target <= 1.10");
+    std::printf("right after the intake, the checks running:\n");
+    checked_row("intake to visible sorted table", on, off, &CheckedRun::intake, 1.10);
+    checked_row("uncheck all (header box)", on, off, &CheckedRun::uncheck_all, 1.10);
+    checked_row("check all (header box)", on, off, &CheckedRun::check_all, 1.10);
+    checked_row("one status change (re-sort)", on, off, &CheckedRun::status_change, 1.10);
+    checked_row("type a filter (2 keys)", on, off, &CheckedRun::filter_type, 1.10);
+    checked_row("clear the filter", on, off, &CheckedRun::filter_clear, 1.10);
+    checked_row("sort by size", on, off, &CheckedRun::sort_size, 1.10);
+    checked_row("every check shown, from the intake", on, off, &CheckedRun::checks_shown, 0, "the checks' own time");
+    std::printf("after the checks:\n");
+    checked_row("remove half the rows", on, off, &CheckedRun::remove_half, 1.10);
+    std::printf("a preset of the library, the window idle:\n");
+    checked_row("time to the full table", on, off, &CheckedRun::preset_table, 1.10);
+    checked_row("every check shown, from the load", on, off, &CheckedRun::preset_checks, 0, "the checks' own time");
+    checked_row("worst 10 ms timer lateness", on, off, &CheckedRun::preset_late, 0, "target ON < 100");
+    return 0;
+}
+
 void row(const char* what, int rows, double corvane, double bare, double target)
 {
     const double ratio = bare > 0 ? corvane / bare : 0;
@@ -522,6 +762,9 @@ int main(int argc, char** argv)
         return startup_child(args.value(1), args.mid(2));
     if (args.value(0) == QLatin1String("--look"))
         return look(args.value(1), args.value(2, QStringLiteral("50000")).toInt());
+    if (args.value(0) == QLatin1String("--checks"))
+        return measure_checks(args.value(1, QStringLiteral("50000")).toInt(),
+                              args.value(2, QStringLiteral("3")).toInt());
     if (args.value(0) == QLatin1String("--preset")) {
         // The preset load alone, on a library of its own.
         const int rows = args.value(1, QStringLiteral("50000")).toInt();

@@ -18,7 +18,10 @@
 #                                nlohmann parse; ARGS: [rounds=3]
 #   bench/run.sh queue [ARGS]    the queue table at 10,000 and 50,000 files vs a bare QTreeWidget,
 #                                and a preset of the large library loaded into the window;
-#                                ARGS: [small=10000] [large=50000], or --preset [rows=50000] for that alone
+#                                ARGS: [small=10000] [large=50000], or --preset [rows=50000] for that alone,
+#                                or --checks [rows=50000] [rounds=3]: its figures with the header checks on and off
+#   bench/run.sh check [ARGS]    corvane-cli check --quiet over small synthetic install files vs a stat walk;
+#                                ARGS: [files=50000] [rounds=7]
 #   bench/run.sh read-ahead [ARGS] worker with storage and cable of chosen speeds vs the slower one's speed;
 #                                ARGS: [storage ms/MiB=25] [cable ms/MiB=25] [file MiB=96] [rounds=3]
 set -euo pipefail
@@ -41,11 +44,12 @@ case "$what" in
     http-abuse) targets=(corvane-cli bench_http_abuser) ;;
     json) targets=(bench_json) ;;
     queue) targets=(bench_queue) ;;
+    check) targets=(corvane-cli bench_install_tree) ;;
     all)
         targets=(bench_usb_throughput bench_usb_emulated bench_usb_read_ahead bench_window_responsiveness corvane-cli
-                 bench_http_abuser bench_json bench_queue)
+                 bench_http_abuser bench_json bench_queue bench_install_tree)
         ;;
-    *) echo "usage: bench/run.sh [usb|emulated|read-ahead|window|http|http-abuse|json|queue] [ARGS...]" >&2; exit 2 ;;
+    *) echo "usage: bench/run.sh [usb|emulated|read-ahead|window|http|http-abuse|json|queue|check] [ARGS...]" >&2; exit 2 ;;
 esac
 cmake --build build-bench --target "${targets[@]}" -j "$(nproc)"
 
@@ -59,6 +63,7 @@ case "$what" in
     http-abuse) bench/bench_http_abuse.sh build-bench/corvane-cli "$@" ;;
     json) build-bench/bench/bench_json "$@" ;;
     queue) build-bench/bench/bench_queue "$@" ;;
+    check) bench/bench_check.sh build-bench/corvane-cli build-bench/bench/bench_install_tree "$@" ;;
     read-ahead) build-bench/bench/bench_usb_read_ahead "$@" ;;
     all)
         build-bench/bench/bench_usb_throughput
@@ -69,5 +74,6 @@ case "$what" in
         bench/bench_http_abuse.sh build-bench/corvane-cli
         build-bench/bench/bench_json
         build-bench/bench/bench_queue
+        bench/bench_check.sh build-bench/corvane-cli build-bench/bench/bench_install_tree
         ;;
 esac
