@@ -10,7 +10,8 @@ if ! command -v "$cxx" >/dev/null 2>&1; then
     echo "check-windows: $cxx not found (Debian package g++-mingw-w64-x86-64)" >&2
     exit 1
 fi
-sources=(src/gui/taskbar_button_win.cpp src/cli/terminal_win.cpp src/cli/stop_signal_win.cpp)
+sources=(src/gui/taskbar_button_win.cpp src/cli/terminal_win.cpp src/cli/stop_signal_win.cpp
+    src/transfer/background_priority_win.cpp)
 for source in "${sources[@]}"; do
     "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -Isrc "$source"
 done

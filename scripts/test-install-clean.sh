@@ -68,20 +68,23 @@ corvane_debian_root_chroot /bin/bash -euo pipefail -c '
     useradd -m tester
     runuser -u tester -- xvfb-run -a sh -c "
         corvane >/tmp/window.log 2>&1 &
+        window=\$!
         for i in \$(seq 1 100); do
             xwininfo -root -tree 2>/dev/null | grep -q \"Corvane Qt v$version\" && break
             sleep 0.2
         done
         xwininfo -root -tree | grep -q \"Corvane Qt v$version\" || exit 1
-        kill -TERM %1; wait
+        kill -TERM \$window; wait \$window
     " || fail "the window did not show its version: $(cat /tmp/window.log)"
     settings="/home/tester/.config/Corvane/Corvane Qt"
     [ -f "$settings/config.json" ] || fail "the window kept no settings in $settings"
 
     echo "== apt-get remove, then purge"
-    apt-get remove -y -qq corvane corvane-cli >/dev/null 2>&1 || fail "the packages do not remove"
+    apt-get remove -y -qq corvane corvane-cli >/tmp/remove.log 2>&1 \
+        || { tail -n 30 /tmp/remove.log; fail "the packages do not remove"; }
     getent passwd corvane >/dev/null || fail "removing corvane-cli took the corvane account"
-    apt-get purge -y -qq corvane corvane-cli >/dev/null 2>&1 || fail "the packages do not purge"
+    apt-get purge -y -qq corvane corvane-cli >/tmp/purge.log 2>&1 \
+        || { tail -n 30 /tmp/purge.log; fail "the packages do not purge"; }
     left=$(while read -r f; do [ -f "$f" ] || [ -L "$f" ] && echo "$f"; done </tmp/ours || true)
     [ -z "$left" ] || fail "files left behind after purge: $left"
     [ -f "$settings/config.json" ] || fail "purging took the user settings"

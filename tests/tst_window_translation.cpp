@@ -779,8 +779,9 @@ private slots:
         m_window = m_fixture->make_window();
         QCOMPARE(window().language_manager->language(), QStringLiteral("de"));
         QVERIFY(language_action(window(), QStringLiteral("de"))->isChecked());
+        // A new window reads the built-in catalogue, which is complete.
         if (qt_catalogue_installed(QStringLiteral("qtbase_de.qm")))
-            QCOMPARE(window().add_files_btn->toolTip(), QStringLiteral("Add Files (Strg+O)"));
+            QCOMPARE(window().add_files_btn->toolTip(), QStringLiteral("Dateien hinzufügen (Strg+O)"));
     }
 
     void startFollowsTheSetting_data()

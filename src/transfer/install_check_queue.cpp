@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/install_check_queue.h"
 
+#include "transfer/background_priority.h"
+
 #include <QMetaObject>
 
 InstallCheckQueue::InstallCheckQueue(int threads, QObject* parent) : QObject(parent)
 {
     for (int i = 0; i < std::max(threads, 1); ++i)
-        m_threads.emplace_back([this](std::stop_token stop) { work(stop); });
+        m_threads.emplace_back([this](std::stop_token stop) {
+            // Nobody waits for a check: the window and the transfers come first.
+            lower_current_thread_priority();
+            work(stop);
+        });
 }
 
 InstallCheckQueue::~InstallCheckQueue()
