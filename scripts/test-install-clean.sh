@@ -83,7 +83,9 @@ corvane_debian_root_chroot /bin/bash -euo pipefail -c '
     apt-get remove -y -qq corvane corvane-cli >/tmp/remove.log 2>&1 \
         || { tail -n 30 /tmp/remove.log; fail "the packages do not remove"; }
     getent passwd corvane >/dev/null || fail "removing corvane-cli took the corvane account"
-    apt-get purge -y -qq corvane corvane-cli >/tmp/purge.log 2>&1 \
+    # Installed from files, not an archive: apt knows a removed package no
+    # more, dpkg purges it.
+    dpkg --purge corvane corvane-cli >/tmp/purge.log 2>&1 \
         || { tail -n 30 /tmp/purge.log; fail "the packages do not purge"; }
     left=$(while read -r f; do [ -f "$f" ] || [ -L "$f" ] && echo "$f"; done </tmp/ours || true)
     [ -z "$left" ] || fail "files left behind after purge: $left"
