@@ -5,5 +5,7 @@
 
 void lower_current_thread_priority()
 {
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
+    // Below every ordinary thread, yet above idle-only work, so the checks
+    // still end on a busy machine.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
 }
