@@ -80,6 +80,10 @@ xwd -root -silent | convert xwd:- "$shots/window.png"
 # A window that never painted leaves the screen one colour.
 spread=$(convert "$shots/window.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
 awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the window drew nothing (see $shots/window.png)"
+# The taskbar list answered for the window at its first show.
+if grep -q "Failed to initialize Windows taskbar integration" /tmp/smoke/window.log; then
+    fail "the window got no taskbar button: $(cat /tmp/smoke/window.log)"
+fi
 second=$(timeout 60 wine "$app/corvane.exe" 'Z:\tmp\smoke\files\b.xci' 'Z:\tmp\smoke\files\c.nsz' 2>/dev/null | tr -d '\r')
 grep -q "Another instance is already running. Files sent to existing instance." <<<"$second" \
     || fail "the second launch did not hand its paths over: $second"

@@ -2,9 +2,12 @@
 #include "gui/file_operations.h"
 #include "gui/main_window.h"
 #include "gui/server_operations.h"
+#include "gui/taskbar_button.h"
+#include "gui/taskbar_manager.h"
 #include "gui/theme_manager.h"
 #include "gui/widgets.h"
 #include "support/queued_dialogs.h"
+#include "support/stdout_capture.h"
 #include "support/temp_files.h"
 #include "support/window_fixture.h"
 #include "transfer/config_manager.h"
@@ -838,6 +841,32 @@ private slots:
             QCOMPARE(window->current_file_label->text(), QStringLiteral("Server stopped"));
         }
         window->server_manager->usb_handler.reset();
+    }
+
+    // Where the taskbar shows progress (Windows): the button is made at the
+    // first show and kept, also when it could not be made; a window without
+    // a native handle gets none and a warning. (A real window's button is
+    // made in the Windows smoke test, which has a screen.)
+    void taskbarButtonIsMadeOnceAtFirstShow()
+    {
+        if (!taskbar_progress_supported())
+            QSKIP("this platform's taskbar shows no progress");
+        QVERIFY(!create_taskbar_button(0));
+        {
+            StdoutCapture out;
+            const TaskbarManager without_window(static_cast<QWindow*>(nullptr));
+            QCOMPARE(out.text().trimmed(),
+                     QStringLiteral("Warning: Failed to initialize Windows taskbar integration."));
+        }
+        auto window = make_window();
+        QVERIFY(!window->taskbar_manager);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const TaskbarManager* first = window->taskbar_manager.get();
+        QVERIFY(first);
+        window->hide();
+        window->show();
+        QCOMPARE(window->taskbar_manager.get(), first);
     }
 };
 
