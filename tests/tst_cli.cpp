@@ -514,9 +514,7 @@ private slots:
             QProcess cli;
             cli.start(cli_program(), args);
             if (!cli.waitForFinished(30000) || cli.exitCode() != status)
-                return QStringLiteral("status %1: %2")
-                    .arg(cli.exitCode())
-                    .arg(text_of(cli.readAllStandardError()));
+                return QStringLiteral("status %1: %2").arg(cli.exitCode()).arg(text_of(cli.readAllStandardError()));
             return text_of(cli.readAllStandardOutput());
         };
         const QString folder = tmp.filePath("a");
@@ -583,8 +581,8 @@ private slots:
         cli.start(cli_program(), {"usb", path});
         QVERIFY(cli.waitForStarted());
         QString out;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (out += text_of(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((out += text_of(cli.readAllStandardOutput())).contains("Starting USB handler..."),
+                                 10000);
         QVERIFY2(out.section(QLatin1Char('\n'), 0, 0).endsWith(first_line), qPrintable(out));
 
         QElapsedTimer timer;
@@ -650,8 +648,7 @@ private slots:
 #endif
 
         QCOMPARE(split_response(raw_exchange(port, get_request("/My_Game.nsp"))).body, content);
-        QTRY_VERIFY_WITH_TIMEOUT((out += text_of(cli.readAllStandardOutput())).contains("Finished sending"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((out += text_of(cli.readAllStandardOutput())).contains("Finished sending"), 10000);
 
         QVERIFY(stop_process(cli));
         QVERIFY(cli.waitForFinished(10000));
@@ -678,8 +675,7 @@ private slots:
         QVERIFY(taken.listen(QHostAddress::Any));
 
         QProcess cli;
-        cli.start(cli_program(),
-                  {"http", "--port", QString::number(taken.serverPort()), tmp.path()});
+        cli.start(cli_program(), {"http", "--port", QString::number(taken.serverPort()), tmp.path()});
         QVERIFY(cli.waitForFinished(10000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 1);
@@ -705,8 +701,8 @@ private slots:
         cli.start(cli_program(), {"usb", tmp.path()});
         QVERIFY(cli.waitForStarted());
         QString out;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (out += text_of(cli.readAllStandardOutput())).contains("Starting USB handler..."), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((out += text_of(cli.readAllStandardOutput())).contains("Starting USB handler..."),
+                                 10000);
         QVERIFY(stop_process(cli));
         QVERIFY(cli.waitForFinished(10000));
         out += text_of(cli.readAllStandardOutput());

@@ -144,9 +144,8 @@ private slots:
                                       << cut(game.size(), 16 + 24 * (qint64(1) << 31) + 64, true) << QStringList{};
         QByteArray long_names = game;
         put_u32(long_names, 8, 0x10000); // a name table past the end
-        QTest::newRow("name table past the end")
-            << "g.nsp" << long_names << int(Verdict::truncated) << cut(game.size(), 16 + 96 + 0x10000, true)
-            << QStringList{};
+        QTest::newRow("name table past the end") << "g.nsp" << long_names << int(Verdict::truncated)
+                                                 << cut(game.size(), 16 + 96 + 0x10000, true) << QStringList{};
         QByteArray overflow = game;
         put_u64(overflow, 16, std::numeric_limits<std::uint64_t>::max() - 10); // offset + size past 2^64
         QTest::newRow("entry past 2^64")
@@ -158,7 +157,8 @@ private slots:
             << "g.nsp" << stray_name << int(Verdict::not_install_file)
             << "Not an install file: a damaged header (the name of entry 2 of the container lies outside its table)"
             << QStringList{};
-        QTest::newRow("NSZ") << "g.NSZ" << nsp({{"x.ncz", pattern_bytes(5000, 8)}, {"x.cnmt.ncz", pattern_bytes(90, 9)}})
+        QTest::newRow("NSZ") << "g.NSZ"
+                             << nsp({{"x.ncz", pattern_bytes(5000, 8)}, {"x.cnmt.ncz", pattern_bytes(90, 9)}})
                              << int(Verdict::sound) << "Sound" << QStringList{"x.ncz", "x.cnmt.ncz"};
         QTest::newRow("empty container") << "g.nsp" << nsp({}) << int(Verdict::not_install_file)
                                          << "Not an install file: a container without contents" << QStringList{};
@@ -166,8 +166,8 @@ private slots:
         const QByteArray card = sound_xci();
         QTest::newRow("sound XCI") << "g.xci" << card << int(Verdict::sound) << "Sound"
                                    << QStringList{"a.nca", "b.ncz"};
-        QTest::newRow("XCI with the key area") << "g.xcz" << sound_xci(true) << int(Verdict::sound) << "Sound"
-                                               << QStringList{"a.nca", "b.ncz"};
+        QTest::newRow("XCI with the key area")
+            << "g.xcz" << sound_xci(true) << int(Verdict::sound) << "Sound" << QStringList{"a.nca", "b.ncz"};
         QTest::newRow("trimmed XCI ends at its last partition's data")
             << "g.xci" << card << int(Verdict::sound) << "Sound" << QStringList{"a.nca", "b.ncz"};
         QTest::newRow("XCI cut short") << "g.xci" << card.chopped(100) << int(Verdict::truncated)

@@ -691,8 +691,7 @@ private slots:
             QSKIP("Windows refuses to delete a file that is open, and the worker holds it open between ranges");
 #endif
             QVERIFY(QFile::remove(files.path(A)));
-        }
-        else if (change == QLatin1String("shrink"))
+        } else if (change == QLatin1String("shrink"))
             QVERIFY(QFile::resize(files.path(A), 250'000));
         const auto reply = console.file_range(A, offset, 200'000, expectData);
         QCOMPARE(reply.response, header_bytes(CMD_TYPE_RESPONSE, CMD_ID_FILE_RANGE, 200'000));

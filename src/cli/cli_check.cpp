@@ -5,7 +5,8 @@
 
 QString check_line(const CheckedFile& file)
 {
-    return QStringLiteral("%1: %2").arg(file.path, file.check.damaged() ? file.check.problem_text() : QStringLiteral("ok"));
+    return QStringLiteral("%1: %2").arg(file.path,
+                                        file.check.damaged() ? file.check.problem_text() : QStringLiteral("ok"));
 }
 
 QString check_summary(int sound, int damaged)

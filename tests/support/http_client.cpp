@@ -39,7 +39,8 @@ QByteArray raw_exchange(quint16 port, const QByteArray& request, int timeout_ms,
         response.append(chunk, qsizetype(n));
         if (ec == asio::error::would_block) {
             const qint64 left = timeout_ms - timer.elapsed();
-            if (left <= 0 || wait_socket(std::uintptr_t(socket.native_handle()), false, int(left)) == SocketReady::timed_out)
+            if (left <= 0
+                || wait_socket(std::uintptr_t(socket.native_handle()), false, int(left)) == SocketReady::timed_out)
                 break;
             continue;
         }
