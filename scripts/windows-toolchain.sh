@@ -40,7 +40,10 @@ case "${1:-}" in
     for prefix in "$cache"/qt-*-mingw-x64 "$cache"/libusb-*-mingw-x64; do
         [ -f "$prefix/corvane-toolchain.txt" ] || exit 1
     done
-    [ -f "$cache/env.sh" ] && [ -x "$corvane_debian_root/usr/bin/wine" ]
+    # Wine's command in the root is a link to an absolute path inside the
+    # root (Debian's alternatives), which from outside leads nowhere: ask
+    # for the link itself.
+    [ -f "$cache/env.sh" ] && { [ -L "$corvane_debian_root/usr/bin/wine" ] || [ -x "$corvane_debian_root/usr/bin/wine" ]; }
     exit
     ;;
 "")
