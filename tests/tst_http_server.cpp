@@ -973,8 +973,11 @@ private slots:
         }
         QTRY_COMPARE(session.handler->active_connections(), HttpLimits::PER_ADDRESS);
 
+        // The refusal comes at once, before the client says anything; these
+        // clients only listen, as bytes of a request that reach the socket
+        // after its close make Windows reset the connection under the reply.
         for (int i = 0; i < 3; ++i) {
-            const RawResponse refused = split_response(raw_exchange(session.port, get_request("/a.nsp"), 5000));
+            const RawResponse refused = split_response(raw_exchange(session.port, QByteArray(), 5000));
             QCOMPARE(refused.status_line, QByteArray("HTTP/1.0 503 Service Unavailable"));
             QCOMPARE(refused.header("Retry-After"), QByteArray("1"));
             QCOMPARE(refused.header("Connection"), QByteArray("close"));
