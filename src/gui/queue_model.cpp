@@ -20,7 +20,17 @@ QVariant brush(const QueueTable::Colour& colour)
 
 } // namespace
 
-QueueModel::QueueModel(QObject* parent) : QAbstractTableModel(parent) { }
+QueueModel::QueueModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    make_status_texts();
+}
+
+void QueueModel::make_status_texts()
+{
+    // Made once per language: the Status cells are painted with every report.
+    for (quint8 status = 0; status < m_status_texts.size(); ++status)
+        m_status_texts[status] = status_text(status);
+}
 
 QString QueueModel::status_text(quint8 status)
 {
@@ -43,6 +53,7 @@ QString QueueModel::status_text(quint8 status)
 
 void QueueModel::retranslate()
 {
+    make_status_texts();
     emit headerDataChanged(Qt::Horizontal, 0, QueueTable::COLUMN_COUNT - 1);
     if (m_table.size() > 0)
         emit dataChanged(index(0, 1), index(m_table.size() - 1, QueueTable::STATUS_COLUMN),
@@ -74,7 +85,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const
         case 2:
             return format_size(row.size);
         case 3:
-            return status_text(row.status);
+            return row.status < m_status_texts.size() ? m_status_texts[row.status] : status_text(row.status);
         case 4:
             return row.path;
         default:

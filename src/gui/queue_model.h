@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -84,9 +85,12 @@ signals:
     void marks_changed();
 
 private:
+    void make_status_texts();
     void apply_permutation(const std::vector<int>& old_to_new);
     void rows_changed(int first, int last, int first_column, int last_column);
 
     QueueTable m_table;
     QHash<QString, InstallCheck> m_problems; // path to what is wrong with the file
+    // The shown words of QUEUED, PROCESS, DONE and FAILED, in the language of the moment.
+    std::array<QString, 4> m_status_texts;
 };
